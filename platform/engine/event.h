@@ -1,0 +1,83 @@
+#pragma once
+// Multicast events: listeners run in subscription order; raising while listeners change is safe.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Shared by an object and everything that must notice when it is gone.
+struct LifeState {
+    bool alive = true;
+};
+using LifeToken = std::shared_ptr<const LifeState>;
+
+// Identifies one subscription; 0 is no subscription.
+using EventToken = uint64_t;
+
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    EventToken Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
+    // The subscription ends by itself once the owner is gone.
+    EventToken Subscribe(LifeToken owner, Handler handler) {
+        return Add(std::move(handler), std::move(owner));
+    }
+    void Unsubscribe(EventToken token) {
+        for (auto& l : listeners_)
+            if (l->token == token) l->removed = true;
+        Compact();
+    }
+    void Clear() {
+        for (auto& l : listeners_) l->removed = true;
+        listeners_.clear();
+    }
+    // Live listeners.
+    int Count() const {
+        int n = 0;
+        for (auto& l : listeners_)
+            if (Live(*l)) ++n;
+        return n;
+    }
+    bool HasListeners() const { return Count() > 0; }
+
+    // Listeners added while raising wait for the next raise; removed ones are skipped.
+    void Invoke(Args... args) {
+        auto snapshot = listeners_;
+        for (auto& l : snapshot)
+            if (Live(*l)) l->handler(args...);
+        Compact();
+    }
+    void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
+
+private:
+    struct Listener {
+        EventToken token;
+        Handler handler;
+        LifeToken owner;
+        bool removed = false;
+    };
+    static bool Live(const Listener& l) { return !l.removed && (!l.owner || l.owner->alive); }
+    EventToken Add(Handler handler, LifeToken owner) {
+        EventToken token = NextToken();
+        listeners_.push_back(std::make_shared<Listener>(Listener{token, std::move(handler),
+                                                                 std::move(owner)}));
+        return token;
+    }
+    void Compact() {
+        std::erase_if(listeners_, [](const auto& l) { return !Live(*l); });
+    }
+    static EventToken NextToken() {
+        static EventToken next = 0;
+        return ++next;
+    }
+
+    std::vector<std::shared_ptr<Listener>> listeners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Templates (prefabs): named builder functions that fill a fresh root object.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+struct Template {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+};
+using TemplateRef = std::shared_ptr<const Template>;
+
+inline TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> build) {
+    return std::make_shared<const Template>(Template{std::move(name), std::move(build)});
+}
+
+// Templates registered by name, for assets that name a template.
+class Templates {
+public:
+    static void Register(TemplateRef t);
+    static TemplateRef Find(const std::string& name);
+    static void Clear();
+};
+
+}  // namespace engine
