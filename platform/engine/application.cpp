@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -21,7 +23,7 @@ struct AppState {
     std::vector<std::string> urls;
     std::function<void(const std::string&)> urlHandler;
     int targetFrameRate = -1;
-    bool playing = false;
+    bool playing = true;
     bool focused = true;
     bool quitting = false;
     bool quitRequested = false;
@@ -34,6 +36,10 @@ struct AppState {
     DeviceType deviceType = DeviceType::Handheld;
     std::string deviceModel = "Virtual Phone";
 };
+
+std::atomic<bool> signalled{false};
+
+void OnQuitSignal(int) { signalled = true; }
 
 AppState& S() {
     static AppState state;
@@ -112,13 +118,24 @@ bool Application::isPlaying() { return S().playing; }
 bool Application::isFocused() { return S().focused; }
 bool Application::isQuitting() { return S().quitting; }
 void Application::Quit() { S().quitRequested = true; }
-bool Application::quitRequested() { return S().quitRequested; }
+bool Application::quitRequested() { return S().quitRequested || signalled; }
+
+void Application::InstallQuitSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 Event<>& Application::quitting() { return S().quitEvent; }
-Event<bool>& Application::focusChanged() { return S().focusEvent; }
+Event<bool>& Application::pauseChanged() { return S().focusEvent; }
 void Application::SetPlaying(bool playing) { S().playing = playing; }
 void Application::SetFocused(bool focused) { S().focused = focused; }
 void Application::SetQuitting(bool quitting) { S().quitting = quitting; }
-void Application::ClearQuitRequest() { S().quitRequested = false; }
+void Application::ClearQuitRequest() {
+    S().quitRequested = false;
+    signalled = false;
+}
 void Application::ResetForTests() { S() = AppState(); }
 
 int Screen::width() { return S().width; }

@@ -50,11 +50,13 @@ public:
     // Asks the frame loop to quit at the end of the current frame.
     static void Quit();
     static bool quitRequested();
+    // SIGINT and SIGTERM ask to quit, so that the quit notice runs.
+    static void InstallQuitSignalHandlers();
 
     // Raised once when the application quits, after the components' quit hooks.
     static Event<>& quitting();
     // Raised on every pause (true) and resume (false), after the components' pause hooks.
-    static Event<bool>& focusChanged();
+    static Event<bool>& pauseChanged();
 
     // Internal: set by the frame loop.
     static void SetPlaying(bool playing);

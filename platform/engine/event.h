@@ -12,6 +12,7 @@ namespace engine {
 // Shared by an object and everything that must notice when it is gone.
 struct LifeState {
     bool alive = true;
+    bool freed = false;
 };
 using LifeToken = std::shared_ptr<const LifeState>;
 

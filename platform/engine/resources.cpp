@@ -12,6 +12,7 @@ namespace {
 struct ResourceState {
     std::vector<std::string> paths;
     std::map<std::string, nlohmann::json> registered;
+    std::map<std::string, nlohmann::json> cache;  // documents read from files
 };
 
 ResourceState& S() {
@@ -26,7 +27,11 @@ bool SafeName(const std::string& name) {
 }  // namespace
 
 void Resources::AddSearchPath(std::string folder) { S().paths.push_back(std::move(folder)); }
-void Resources::ClearSearchPaths() { S().paths.clear(); }
+void Resources::ClearSearchPaths() {
+    S().paths.clear();
+    S().cache.clear();
+}
+void Resources::UnloadUnusedAssets() { S().cache.clear(); }
 void Resources::Register(const std::string& name, nlohmann::json document) {
     S().registered[name] = std::move(document);
 }
@@ -36,6 +41,7 @@ void Resources::ClearRegistered() { S().registered.clear(); }
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
     if (auto it = S().registered.find(name); it != S().registered.end()) return it->second;
     if (!SafeName(name)) return std::nullopt;
+    if (auto it = S().cache.find(name); it != S().cache.end()) return it->second;
     for (const auto& folder : S().paths) {
         std::string path = files::Join(folder, name + ".json");
         if (!files::Exists(path)) continue;
@@ -46,6 +52,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
             Log::Error("Asset " + name + " is not valid JSON: " + path);
             return std::nullopt;
         }
+        S().cache[name] = doc;
         return doc;
     }
     return std::nullopt;

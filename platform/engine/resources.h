@@ -46,6 +46,9 @@ public:
     // A sprite by name: its document when there is one ({"size":[w,h],"pivot":[x,y]}),
     // else a plain sprite of that name. Nothing for an empty name.
     static SpriteRef LoadSprite(const std::string& name);
+
+    // Documents read from files are kept for later loads; this drops them.
+    static void UnloadUnusedAssets();
 };
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The game's command line.
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<int> seed;
+    std::optional<std::string> dataDir;
+};
+
+// Nothing (with the reason in error) when the command line is not understood.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "haptics/haptics.h"
+
+#include "engine/time.h"
+
+namespace haptics {
+
+namespace {
+
+struct HapticsState {
+    bool active = true;
+    std::vector<PlayedHaptic> played;
+};
+
+HapticsState& S() {
+    static HapticsState state;
+    return state;
+}
+
+double LengthOf(HapticPattern pattern) {
+    switch (pattern) {
+        case HapticPattern::Selection: return 0.01;
+        case HapticPattern::LightImpact:
+        case HapticPattern::SoftImpact: return 0.02;
+        case HapticPattern::MediumImpact: return 0.04;
+        case HapticPattern::HeavyImpact: return 0.06;
+        case HapticPattern::Success:
+        case HapticPattern::Warning: return 0.15;
+        case HapticPattern::Failure: return 0.25;
+    }
+    return 0.02;
+}
+
+}  // namespace
+
+const char* ToString(HapticPattern pattern) {
+    switch (pattern) {
+        case HapticPattern::Selection: return "Selection";
+        case HapticPattern::Success: return "Success";
+        case HapticPattern::Failure: return "Failure";
+        case HapticPattern::Warning: return "Warning";
+        case HapticPattern::LightImpact: return "LightImpact";
+        case HapticPattern::MediumImpact: return "MediumImpact";
+        case HapticPattern::HeavyImpact: return "HeavyImpact";
+        case HapticPattern::SoftImpact: return "SoftImpact";
+    }
+    return "Unknown";
+}
+
+void Haptics::SetActive(bool active) { S().active = active; }
+bool Haptics::IsActive() { return S().active; }
+
+void Haptics::Play(HapticPattern pattern) {
+    if (!S().active) return;
+    S().played.push_back({pattern, engine::Time::unscaledTimeAsDouble(), LengthOf(pattern)});
+}
+
+void Haptics::StopAll() {
+    for (auto& p : S().played) p.stopped = true;
+}
+
+bool Haptics::IsPlaying() {
+    double now = engine::Time::unscaledTimeAsDouble();
+    for (auto& p : S().played)
+        if (!p.stopped && now < p.startTime + p.length) return true;
+    return false;
+}
+
+const std::vector<PlayedHaptic>& Haptics::played() { return S().played; }
+void Haptics::ClearRecord() { S().played.clear(); }
+
+}  // namespace haptics

@@ -1,0 +1,42 @@
+#pragma once
+// Haptic feedback: short patterns of named kinds. There is no device here, so every played
+// pattern is recorded; an effect counts as running for its length in unscaled time.
+
+#include <vector>
+
+namespace haptics {
+
+enum class HapticPattern {
+    Selection,
+    Success,
+    Failure,
+    Warning,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    SoftImpact
+};
+
+const char* ToString(HapticPattern pattern);
+
+struct PlayedHaptic {
+    HapticPattern pattern;
+    double startTime;  // unscaled seconds
+    double length;
+    bool stopped = false;
+};
+
+class Haptics {
+public:
+    // While inactive, Play does nothing.
+    static void SetActive(bool active);
+    static bool IsActive();
+    static void Play(HapticPattern pattern);
+    // Stops every running effect.
+    static void StopAll();
+    static bool IsPlaying();
+    static const std::vector<PlayedHaptic>& played();
+    static void ClearRecord();
+};
+
+}  // namespace haptics

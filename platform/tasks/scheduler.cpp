@@ -1,0 +1,253 @@
+#include "tasks/scheduler.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+namespace tasks::detail {
+
+namespace {
+
+struct Ready {
+    std::weak_ptr<CoreBase> core;
+    std::coroutine_handle<> handle;
+};
+
+struct SchedulerState {
+    std::vector<std::shared_ptr<WaitNode>> waits;
+    std::vector<std::shared_ptr<WaitNode>> endOfFrameWaits;
+    std::vector<Ready> ready;
+    std::vector<std::weak_ptr<CoreBase>> pendingKills;
+    std::unordered_map<CoreBase*, std::weak_ptr<CoreBase>> live;
+    bool installed = false;
+};
+
+SchedulerState& S() {
+    static SchedulerState state;
+    return state;
+}
+
+void ProcessKills() {
+    while (!S().pendingKills.empty()) {
+        auto kills = std::move(S().pendingKills);
+        S().pendingKills.clear();
+        for (auto& weak : kills)
+            if (auto core = weak.lock()) Kill(core);
+    }
+}
+
+void Resume(const std::shared_ptr<WaitNode>& node) {
+    node->dead = true;
+    auto core = node->core.lock();
+    if (!core || core->done || !core->handle) return;
+    core->wait.reset();
+    node->handle.resume();
+    ProcessKills();
+}
+
+void Poll(std::vector<std::shared_ptr<WaitNode>>& list) {
+    auto nodes = std::move(list);
+    list.clear();
+    std::vector<std::shared_ptr<WaitNode>> kept;
+    int frame = engine::Time::frameCount();
+    for (auto& node : nodes) {
+        if (node->dead) continue;
+        if (node->token.IsCancellationRequested()) {
+            node->canceled = true;
+            Resume(node);
+            continue;
+        }
+        if (node->registeredFrame >= frame) {
+            kept.push_back(node);
+            continue;
+        }
+        bool ok = false;
+        try {
+            ok = !node->ready || node->ready();
+        } catch (...) {
+            node->error = std::current_exception();
+            ok = true;
+        }
+        if (ok)
+            Resume(node);
+        else
+            kept.push_back(node);
+    }
+    // Waits added while resuming come after the ones kept.
+    kept.insert(kept.end(), list.begin(), list.end());
+    list = std::move(kept);
+}
+
+void Tick() {
+    ProcessKills();
+    auto ready = std::move(S().ready);
+    S().ready.clear();
+    for (auto& r : ready) {
+        auto core = r.core.lock();
+        if (!core || core->done || !core->handle) continue;
+        r.handle.resume();
+        ProcessKills();
+    }
+    Poll(S().waits);
+}
+
+void KillAll() {
+    std::vector<std::shared_ptr<CoreBase>> cores;
+    for (auto& [ptr, weak] : S().live)
+        if (auto core = weak.lock()) cores.push_back(core);
+    for (auto& core : cores) core->killing = true;
+    for (auto& core : cores) Kill(core);
+    S().waits.clear();
+    S().endOfFrameWaits.clear();
+    S().ready.clear();
+    S().pendingKills.clear();
+}
+
+void EnsureInstalled() {
+    if (S().installed) return;
+    S().installed = true;
+    engine::World::AddPhaseHandler(engine::Phase::Tasks, Tick);
+    engine::World::AddPhaseHandler(engine::Phase::EndOfFrame, [] {
+        ProcessKills();
+        Poll(S().endOfFrameWaits);
+    });
+    engine::World::resetting().Subscribe(KillAll);
+}
+
+}  // namespace
+
+void Register(const std::shared_ptr<CoreBase>& core) {
+    EnsureInstalled();
+    S().live[core.get()] = core;
+}
+
+std::shared_ptr<WaitNode> Suspend(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> h,
+                                  std::function<bool()> ready, CancellationToken token,
+                                  bool endOfFrame) {
+    EnsureInstalled();
+    auto node = std::make_shared<WaitNode>();
+    node->core = core;
+    node->handle = h;
+    node->ready = std::move(ready);
+    node->token = std::move(token);
+    // End-of-frame waits resume in this frame's end; the others from the next frame on.
+    node->registeredFrame = endOfFrame ? -1 : engine::Time::frameCount();
+    core->wait = node;
+    (endOfFrame ? S().endOfFrameWaits : S().waits).push_back(node);
+    Suspended(core);
+    return node;
+}
+
+std::shared_ptr<WaitNode> SuspendExternal(const std::shared_ptr<CoreBase>& core,
+                                          std::coroutine_handle<> h) {
+    auto node = std::make_shared<WaitNode>();
+    node->core = core;
+    node->handle = h;
+    core->wait = node;
+    Suspended(core);
+    return node;
+}
+
+bool ResumeNow(const std::shared_ptr<WaitNode>& node) {
+    if (node->dead) return false;
+    auto core = node->core.lock();
+    if (!core || core->done) return false;
+    Resume(node);
+    return true;
+}
+
+void PostResume(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> h) {
+    S().ready.push_back({core, h});
+}
+
+void Suspended(const std::shared_ptr<CoreBase>& core) {
+    core->running = false;
+    if (core->killRequested) S().pendingKills.push_back(core);
+}
+
+void Kill(const std::shared_ptr<CoreBase>& core) {
+    if (!core || core->done) return;
+    if (core->running) {
+        core->killRequested = true;
+        return;
+    }
+    core->killing = true;
+    if (auto child = core->child) {
+        core->child.reset();
+        child->continuation = nullptr;
+        child->parent.reset();
+        Kill(child);
+    }
+    if (core->wait) {
+        core->wait->dead = true;
+        core->wait.reset();
+    }
+    std::coroutine_handle<> next = core->continuation;
+    core->continuation = nullptr;
+    auto parent = core->parent.lock();
+    if (!parent || parent->killing || parent->done) next = nullptr;
+
+    core->killed = true;
+    core->done = true;
+    auto frame = core->handle;
+    core->handle = nullptr;
+    auto onEnd = std::move(core->onEnd);
+    core->onEnd.clear();
+    S().live.erase(core.get());
+    if (frame) frame.destroy();
+    for (auto& f : onEnd) f();
+    // The awaiter learns of it as OperationCanceled, in the next tick.
+    if (next) PostResume(parent, next);
+}
+
+std::coroutine_handle<> Finish(CoreBase& core) noexcept {
+    core.done = true;
+    core.running = false;
+    core.handle = nullptr;
+    core.wait.reset();
+    auto onEnd = std::move(core.onEnd);
+    core.onEnd.clear();
+    for (auto& f : onEnd) {
+        try {
+            f();
+        } catch (...) {
+        }
+    }
+    S().live.erase(&core);
+    std::coroutine_handle<> next = core.continuation;
+    core.continuation = nullptr;
+    auto parent = core.parent.lock();
+    if (next && (!parent || parent->killing || parent->done)) next = nullptr;
+    if (!next) {
+        if (core.detached) LogFaultIfUnobserved(core);
+        return std::noop_coroutine();
+    }
+    return next;
+}
+
+void OnUnhandled(CoreBase& core) noexcept {
+    core.error = std::current_exception();
+    try {
+        std::rethrow_exception(core.error);
+    } catch (const OperationCanceled&) {
+        core.cancelError = true;
+    } catch (...) {
+    }
+}
+
+void LogFaultIfUnobserved(CoreBase& core) {
+    if (!core.error || core.observed || core.cancelError) return;
+    core.observed = true;
+    try {
+        std::rethrow_exception(core.error);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Unhandled exception in a task: ") + e.what());
+    } catch (...) {
+        engine::Log::Error("Unhandled exception in a task");
+    }
+}
+
+}  // namespace tasks::detail

@@ -1,0 +1,223 @@
+#pragma once
+// Coroutine tasks on the frame loop.
+//
+// A Task starts at once and runs until its first wait; the frame loop resumes it. Awaiting a
+// task resumes the awaiter as soon as the task ends. A task nobody awaits is fire-and-forget:
+// if it faults, the fault is logged and the task ends. Killing a task (its owner destroyed, a
+// routine's object deactivated) stops it at the wait where it stands: its frame is destroyed
+// and none of its code runs again.
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "tasks/cancellation.h"
+
+namespace tasks {
+
+namespace detail {
+
+struct WaitNode;
+
+struct CoreBase : std::enable_shared_from_this<CoreBase> {
+    virtual ~CoreBase() = default;
+
+    std::coroutine_handle<> handle;        // the frame, until it ends
+    std::coroutine_handle<> continuation;  // the awaiter, resumed when this ends
+    std::weak_ptr<CoreBase> parent;        // the task awaiting this one
+    std::shared_ptr<CoreBase> child;       // the task this one awaits
+    std::shared_ptr<WaitNode> wait;        // the frame-loop wait it stands at
+    std::exception_ptr error;
+    bool done = false;
+    bool killed = false;
+    bool running = false;
+    bool killRequested = false;
+    bool killing = false;
+    bool observed = false;  // someone awaited the result
+    bool detached = false;  // the Task handle is gone
+    std::vector<std::function<void()>> onEnd;
+
+    bool cancelError = false;  // the error is OperationCanceled
+
+    bool faulted() const { return error != nullptr && !cancelError; }
+    bool canceled() const { return killed || cancelError; }
+};
+
+// Ends the task now (or at its next wait when it is running); its awaiter, if any, gets
+// OperationCanceled.
+void Kill(const std::shared_ptr<CoreBase>& core);
+// Called when a frame finishes; returns what to resume next.
+std::coroutine_handle<> Finish(CoreBase& core) noexcept;
+void Register(const std::shared_ptr<CoreBase>& core);
+void LogFaultIfUnobserved(CoreBase& core);
+void OnUnhandled(CoreBase& core) noexcept;
+
+template <class T>
+struct Core : CoreBase {
+    std::optional<T> value;
+};
+template <>
+struct Core<void> : CoreBase {};
+
+struct PromiseBase {
+    std::shared_ptr<CoreBase> base;
+
+    std::suspend_never initial_suspend() noexcept {
+        base->running = true;
+        return {};
+    }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+            std::shared_ptr<CoreBase> core = h.promise().base;
+            std::coroutine_handle<> next = Finish(*core);
+            h.destroy();
+            return next;
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { OnUnhandled(*base); }
+    ~PromiseBase() {
+        if (base) base->handle = nullptr;
+    }
+};
+
+}  // namespace detail
+
+template <class T = void>
+class [[nodiscard]] Task;
+
+namespace detail {
+
+template <class T>
+struct Promise : PromiseBase {
+    Task<T> get_return_object();
+    template <class U>
+    void return_value(U&& v) {
+        static_cast<Core<T>&>(*base).value.emplace(std::forward<U>(v));
+    }
+};
+
+template <>
+struct Promise<void> : PromiseBase {
+    Task<void> get_return_object();
+    void return_void() {}
+};
+
+}  // namespace detail
+
+template <class T>
+class [[nodiscard]] Task {
+public:
+    using promise_type = detail::Promise<T>;
+
+    Task() = default;
+    Task(Task&& other) noexcept : core_(std::move(other.core_)) {}
+    Task& operator=(Task&& other) noexcept {
+        if (this != &other) {
+            Release();
+            core_ = std::move(other.core_);
+        }
+        return *this;
+    }
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task() { Release(); }
+
+    bool valid() const { return core_ != nullptr; }
+    bool IsCompleted() const { return !core_ || core_->done; }
+    bool IsFaulted() const { return core_ && core_->done && core_->faulted(); }
+    bool IsCanceled() const { return core_ && core_->done && core_->canceled(); }
+
+    // Lets the task run on by itself; a fault is logged.
+    void Forget() { Release(); }
+    // Stops the task at the wait where it stands.
+    void Kill() {
+        if (core_) detail::Kill(core_);
+    }
+    const std::shared_ptr<detail::CoreBase>& core() const { return core_; }
+
+    struct Awaiter {
+        std::shared_ptr<detail::Core<T>> core;
+        std::shared_ptr<detail::CoreBase> awaiting;
+        bool await_ready() const noexcept { return !core || core->done; }
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) {
+            awaiting = h.promise().base;
+            awaiting->running = false;
+            awaiting->child = core;
+            core->parent = awaiting;
+            core->continuation = h;
+        }
+        T await_resume() {
+            if (awaiting) {
+                awaiting->running = true;
+                awaiting->child.reset();
+            }
+            if (!core) throw OperationCanceled();
+            core->observed = true;
+            if (core->error) std::rethrow_exception(core->error);
+            if (core->killed) throw OperationCanceled();
+            if constexpr (!std::is_void_v<T>) return std::move(*core->value);
+        }
+    };
+    Awaiter operator co_await() && {
+        auto core = std::static_pointer_cast<detail::Core<T>>(core_);
+        return Awaiter{std::move(core), nullptr};
+    }
+    Awaiter operator co_await() & {
+        auto core = std::static_pointer_cast<detail::Core<T>>(core_);
+        return Awaiter{std::move(core), nullptr};
+    }
+
+    // The result of a completed task (rethrows its fault).
+    T Result() const {
+        core_->observed = true;
+        if (core_->error) std::rethrow_exception(core_->error);
+        if (core_->killed) throw OperationCanceled();
+        if constexpr (!std::is_void_v<T>) return *std::static_pointer_cast<detail::Core<T>>(core_)->value;
+    }
+
+private:
+    template <class>
+    friend struct detail::Promise;
+    explicit Task(std::shared_ptr<detail::CoreBase> core) : core_(std::move(core)) {}
+    void Release() {
+        if (!core_) return;
+        core_->detached = true;
+        if (core_->done) detail::LogFaultIfUnobserved(*core_);
+        core_.reset();
+    }
+
+    std::shared_ptr<detail::CoreBase> core_;
+};
+
+namespace detail {
+
+template <class T>
+Task<T> Promise<T>::get_return_object() {
+    auto core = std::make_shared<Core<T>>();
+    core->handle = std::coroutine_handle<Promise<T>>::from_promise(*this);
+    base = core;
+    Register(core);
+    return Task<T>(core);
+}
+
+inline Task<void> Promise<void>::get_return_object() {
+    auto core = std::make_shared<Core<void>>();
+    core->handle = std::coroutine_handle<Promise<void>>::from_promise(*this);
+    base = core;
+    Register(core);
+    return Task<void>(core);
+}
+
+}  // namespace detail
+
+// A task that is already complete.
+inline Task<> CompletedTask() { co_return; }
+
+}  // namespace tasks

@@ -1,0 +1,39 @@
+#include "core/application_service.h"
+
+#include "engine/application.h"
+#include "engine/resources.h"
+
+namespace Lumoworks::ApplicationSystem {
+
+using engine::Application;
+
+int ApplicationService::TargetFrameRate() {
+    bool phone = engine::SystemInfo::deviceType() == engine::DeviceType::Handheld;
+    bool slow =
+        phone && engine::SystemInfo::processorCount() == 1 && engine::Screen::width() <= 600;
+    return slow ? 30 : 60;
+}
+
+void ApplicationService::Initialize() {
+    BaseService::Initialize();
+    Application::SetTargetFrameRate(TargetFrameRate());
+    engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+}
+
+void ApplicationService::DeInitialize() {
+    BaseService::DeInitialize();
+}
+
+bool ApplicationService::Android() {
+    return Application::platform() == engine::RuntimePlatform::Android;
+}
+
+bool ApplicationService::iOS() {
+    return Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+}
+
+void ApplicationService::CollectGarbage() {
+    engine::Resources::UnloadUnusedAssets();
+}
+
+}  // namespace Lumoworks::ApplicationSystem

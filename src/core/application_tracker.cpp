@@ -1,0 +1,74 @@
+#include "core/application_tracker.h"
+
+#include "engine/application.h"
+
+namespace Lumoworks::ApplicationSystem {
+
+namespace {
+
+struct TrackerState {
+    engine::Event<> onPause;
+    engine::Event<> onQuit;
+    bool isQuitting = false;
+    engine::EventToken quittingToken = 0;
+    bool resetHooked = false;
+};
+
+TrackerState& S() {
+    static TrackerState state;
+    if (!state.resetHooked) {
+        state.resetHooked = true;
+        engine::World::resetting().Subscribe([] {
+            S().isQuitting = false;
+            S().quittingToken = 0;
+        });
+    }
+    return state;
+}
+
+}  // namespace
+
+engine::Event<>& ApplicationTracker::OnPause() {
+    return S().onPause;
+}
+engine::Event<>& ApplicationTracker::OnQuit() {
+    return S().onQuit;
+}
+bool ApplicationTracker::IsQuitting() {
+    return S().isQuitting;
+}
+bool ApplicationTracker::IsPlaying() {
+    return engine::Application::isPlaying();
+}
+
+void ApplicationTracker::Initialize() {
+    Instantiate(true);
+}
+
+void ApplicationTracker::Init() {
+    SingletonComponent::Init();
+    S().quittingToken = engine::Application::quitting().Subscribe(RaiseOnQuit);
+}
+
+void ApplicationTracker::DeInit() {
+    SingletonComponent::DeInit();
+    RaiseOnQuit();
+    engine::Application::quitting().Unsubscribe(S().quittingToken);
+    S().quittingToken = 0;
+}
+
+void ApplicationTracker::OnApplicationPause(bool paused) {
+    if (paused) S().onPause.Invoke();
+}
+
+void ApplicationTracker::Update() {
+    if (!engine::Application::isPlaying() && !S().isQuitting) RaiseOnQuit();
+}
+
+void ApplicationTracker::RaiseOnQuit() {
+    S().isQuitting = true;
+    if (S().onQuit.HasListeners()) S().onQuit.Invoke();
+    S().onQuit.Clear();
+}
+
+}  // namespace Lumoworks::ApplicationSystem
