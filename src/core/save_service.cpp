@@ -103,15 +103,15 @@ void SaveService::Initialize() {
     quit.Unsubscribe(subs.quit);
     subs.pause = pause.Subscribe(OnPause);
     subs.quit = quit.Subscribe(OnQuit);
-    if (!subs.resetHooked) {
-        subs.resetHooked = true;
-        // A fresh world is a fresh run: the store is read again on its next use.
-        engine::World::resetting().Subscribe([] { saveData.reset(); });
-    }
     Read();
 }
 
 void SaveService::Read() {
+    if (!Subs().resetHooked) {
+        Subs().resetHooked = true;
+        // A fresh world is a fresh run: the store is read again on its next use.
+        engine::World::resetting().Subscribe([] { saveData.reset(); });
+    }
     saveData = SaveData{};
     const std::string path = SaveFullPath();
     if (!engine::files::Exists(path)) {

@@ -1,0 +1,20 @@
+#pragma once
+// One-argument events that scenes bind listeners to.
+
+#include <string>
+
+#include "engine/event.h"
+#include "engine/math.h"
+
+namespace Lumoworks {
+
+class BindableEventInt : public engine::Event<int> {};
+class BindableEventFloat : public engine::Event<float> {};
+class BindableEventString : public engine::Event<std::string> {};
+class BindableEventBool : public engine::Event<bool> {};
+class BindableEventVector2 : public engine::Event<engine::Vector2> {};
+class BindableEventVector3 : public engine::Event<engine::Vector3> {};
+class BindableEventQuaternion : public engine::Event<engine::Quaternion> {};
+class BindableEventColor : public engine::Event<engine::Color> {};
+
+}  // namespace Lumoworks

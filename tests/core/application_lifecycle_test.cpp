@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "core/application_service.h"
+#include "core/application_tracker.h"
+#include "core/dont_destroy_on_load.h"
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using Lumoworks::ApplicationSystem::ApplicationService;
+using Lumoworks::ApplicationSystem::ApplicationTracker;
+
+class ApplicationLifecycleTest : public testsupport::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        pauseToken = ApplicationTracker::OnPause().Subscribe([this] { events.push_back("pause"); });
+        quitToken = ApplicationTracker::OnQuit().Subscribe([this] { events.push_back("quit"); });
+    }
+    void TearDown() override {
+        ApplicationTracker::OnPause().Unsubscribe(pauseToken);
+        ApplicationTracker::OnQuit().Unsubscribe(quitToken);
+        WorldTest::TearDown();
+    }
+    std::vector<std::string> events;
+    engine::EventToken pauseToken = 0, quitToken = 0;
+};
+
+TEST_F(ApplicationLifecycleTest, TrackerLivesInThePersistentSceneUnderItsSingletonName) {
+    ApplicationTracker::Initialize();
+    ASSERT_TRUE(ApplicationTracker::HasInstance());
+    auto* tracker = ApplicationTracker::Instance();
+    EXPECT_EQ(tracker->gameObject()->name(), "ApplicationTracker (Singleton)");
+    EXPECT_EQ(tracker->gameObject()->scene(), engine::SceneManager::persistentScene());
+    EXPECT_EQ(ApplicationTracker::Instance(), tracker);
+}
+
+TEST_F(ApplicationLifecycleTest, PauseThenQuitRaiseEachOnceAndALaterQuitPathRaisesNothing) {
+    ApplicationTracker::Initialize();
+    engine::World::SetPaused(true);
+    engine::World::SetPaused(false);
+    engine::World::Shutdown();  // quitting notice, then the tracker's destruction
+    EXPECT_EQ(events, (std::vector<std::string>{"pause", "quit"}));
+    EXPECT_TRUE(ApplicationTracker::IsQuitting());
+}
+
+TEST_F(ApplicationLifecycleTest, InstanceAfterDestructionIsNullAndCreatesNothing) {
+    ApplicationTracker::Initialize();
+    engine::Destroy(ApplicationTracker::Instance()->gameObject());
+    engine::World::Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"quit"})) << "its destruction raises quit";
+    engine::LogCapture log;
+    EXPECT_EQ(ApplicationTracker::Instance(), nullptr);
+    EXPECT_EQ(log.Count("[Singleton] Instance 'Lumoworks.ApplicationSystem.ApplicationTracker' "
+                        "already destroyed. Returning null."),
+              1);
+    EXPECT_EQ(engine::GameObject::Find("ApplicationTracker (Singleton)"), nullptr);
+}
+
+TEST_F(ApplicationLifecycleTest, DuplicateRemovesItselfWithoutShuttingTheRealOneDown) {
+    ApplicationTracker::Initialize();
+    auto* real = ApplicationTracker::Instance();
+    engine::LogCapture log;
+    auto* other = engine::GameObject::Create("other");
+    other->AddComponent<ApplicationTracker>();
+    engine::World::Step();
+    EXPECT_EQ(log.Count("Another instance of ApplicationTracker already exists! Destroying self..."),
+              1);
+    EXPECT_EQ(other->GetComponent<ApplicationTracker>(), nullptr);
+    EXPECT_TRUE(other->alive()) << "the scene object stays";
+    EXPECT_TRUE(ApplicationTracker::HasInstance());
+    EXPECT_EQ(ApplicationTracker::Instance(), real);
+    EXPECT_TRUE(events.empty()) << "no early quit";
+    EXPECT_FALSE(ApplicationTracker::IsQuitting());
+}
+
+TEST_F(ApplicationLifecycleTest, NotPlayingAnyMoreRaisesQuitFromTheFrameCheck) {
+    ApplicationTracker::Initialize();
+    engine::Application::SetPlaying(false);
+    engine::World::Step();
+    engine::World::Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"quit"}));
+}
+
+TEST_F(ApplicationLifecycleTest, FrameRateFollowsTheDevice) {
+    struct Case {
+        int cores;
+        int width;
+        engine::DeviceType type;
+        int fps;
+    };
+    for (const Case& c : {Case{1, 720, engine::DeviceType::Handheld, 60},
+                          Case{1, 480, engine::DeviceType::Handheld, 30},
+                          Case{1, 600, engine::DeviceType::Handheld, 30},
+                          Case{2, 480, engine::DeviceType::Handheld, 60},
+                          Case{1, 480, engine::DeviceType::Desktop, 60}}) {
+        engine::SystemInfo::SetDevice(c.cores, c.type, "test");
+        engine::Screen::SetResolution(c.width, 1280, 300);
+        auto* go = engine::GameObject::Create("app");
+        go->AddComponent<ApplicationService>();
+        EXPECT_EQ(engine::Application::targetFrameRate(), c.fps) << c.cores << " " << c.width;
+        EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+        engine::Destroy(go);
+        engine::World::Step();
+    }
+}
+
+TEST_F(ApplicationLifecycleTest, DontDestroyOnLoadSurvivesTheSceneUnload) {
+    engine::SceneManager::Register("s/Level.scene", [](engine::Scene&) {
+        engine::GameObject::Create("keeper")->AddComponent<Lumoworks::Utilities::DontDestroyOnLoad>();
+        engine::GameObject::Create("plain");
+    });
+    engine::SceneManager::LoadScene("Level");
+    engine::SceneManager::UnloadSceneAsync("Level");
+    engine::World::RunFrames(3);
+    EXPECT_NE(engine::GameObject::Find("keeper"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("plain"), nullptr);
+}
+
+}  // namespace
