@@ -1,7 +1,7 @@
+#include "content/scenes.h"
 #include "core/application_service.h"
 #include "core/data_service.h"
 #include "core/score_service.h"
-#include "content/scenes.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 
@@ -18,6 +18,8 @@ void BuildGameScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterScenes() { engine::SceneManager::Register(kGameScenePath, BuildGameScene); }
+void RegisterScenes() {
+    engine::SceneManager::Register(kGameScenePath, BuildGameScene);
+}
 
 }  // namespace content

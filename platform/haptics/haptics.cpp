@@ -18,14 +18,20 @@ HapticsState& S() {
 
 double LengthOf(HapticPattern pattern) {
     switch (pattern) {
-        case HapticPattern::Selection: return 0.01;
+        case HapticPattern::Selection:
+            return 0.01;
         case HapticPattern::LightImpact:
-        case HapticPattern::SoftImpact: return 0.02;
-        case HapticPattern::MediumImpact: return 0.04;
-        case HapticPattern::HeavyImpact: return 0.06;
+        case HapticPattern::SoftImpact:
+            return 0.02;
+        case HapticPattern::MediumImpact:
+            return 0.04;
+        case HapticPattern::HeavyImpact:
+            return 0.06;
         case HapticPattern::Success:
-        case HapticPattern::Warning: return 0.15;
-        case HapticPattern::Failure: return 0.25;
+        case HapticPattern::Warning:
+            return 0.15;
+        case HapticPattern::Failure:
+            return 0.25;
     }
     return 0.02;
 }
@@ -34,20 +40,32 @@ double LengthOf(HapticPattern pattern) {
 
 const char* ToString(HapticPattern pattern) {
     switch (pattern) {
-        case HapticPattern::Selection: return "Selection";
-        case HapticPattern::Success: return "Success";
-        case HapticPattern::Failure: return "Failure";
-        case HapticPattern::Warning: return "Warning";
-        case HapticPattern::LightImpact: return "LightImpact";
-        case HapticPattern::MediumImpact: return "MediumImpact";
-        case HapticPattern::HeavyImpact: return "HeavyImpact";
-        case HapticPattern::SoftImpact: return "SoftImpact";
+        case HapticPattern::Selection:
+            return "Selection";
+        case HapticPattern::Success:
+            return "Success";
+        case HapticPattern::Failure:
+            return "Failure";
+        case HapticPattern::Warning:
+            return "Warning";
+        case HapticPattern::LightImpact:
+            return "LightImpact";
+        case HapticPattern::MediumImpact:
+            return "MediumImpact";
+        case HapticPattern::HeavyImpact:
+            return "HeavyImpact";
+        case HapticPattern::SoftImpact:
+            return "SoftImpact";
     }
     return "Unknown";
 }
 
-void Haptics::SetActive(bool active) { S().active = active; }
-bool Haptics::IsActive() { return S().active; }
+void Haptics::SetActive(bool active) {
+    S().active = active;
+}
+bool Haptics::IsActive() {
+    return S().active;
+}
 
 void Haptics::Play(HapticPattern pattern) {
     if (!S().active) return;
@@ -55,7 +73,8 @@ void Haptics::Play(HapticPattern pattern) {
 }
 
 void Haptics::StopAll() {
-    for (auto& p : S().played) p.stopped = true;
+    for (auto& p : S().played)
+        p.stopped = true;
 }
 
 bool Haptics::IsPlaying() {
@@ -65,7 +84,11 @@ bool Haptics::IsPlaying() {
     return false;
 }
 
-const std::vector<PlayedHaptic>& Haptics::played() { return S().played; }
-void Haptics::ClearRecord() { S().played.clear(); }
+const std::vector<PlayedHaptic>& Haptics::played() {
+    return S().played;
+}
+void Haptics::ClearRecord() {
+    S().played.clear();
+}
 
 }  // namespace haptics

@@ -27,7 +27,7 @@ struct PlayedHaptic {
 };
 
 class Haptics {
-public:
+  public:
     // While inactive, Play does nothing.
     static void SetActive(bool active);
     static bool IsActive();

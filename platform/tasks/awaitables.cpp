@@ -26,8 +26,8 @@ FrameWait Seconds(float seconds, CancellationToken token) {
 
 FrameWait SecondsUnscaled(float seconds, CancellationToken token) {
     double end = Time::unscaledTimeAsDouble() + seconds;
-    return FrameWait([end] { return Time::unscaledTimeAsDouble() + 1e-6 >= end; },
-                     std::move(token), false, false);
+    return FrameWait([end] { return Time::unscaledTimeAsDouble() + 1e-6 >= end; }, std::move(token),
+                     false, false);
 }
 
 FrameWait WaitUntil(std::function<bool()> condition, CancellationToken token) {

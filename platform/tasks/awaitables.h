@@ -10,9 +10,11 @@
 namespace tasks {
 
 class FrameWait {
-public:
+  public:
     FrameWait(std::function<bool()> ready, CancellationToken token, bool checkNow, bool endOfFrame)
-        : ready_(std::move(ready)), token_(std::move(token)), checkNow_(checkNow),
+        : ready_(std::move(ready)),
+          token_(std::move(token)),
+          checkNow_(checkNow),
           endOfFrame_(endOfFrame) {}
 
     bool await_ready() {
@@ -34,7 +36,7 @@ public:
         }
     }
 
-private:
+  private:
     std::function<bool()> ready_;
     CancellationToken token_;
     bool checkNow_;

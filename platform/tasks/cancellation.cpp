@@ -15,7 +15,8 @@ void CancellationTokenSource::Cancel() {
     state_->cancelled = true;
     auto callbacks = std::move(state_->callbacks);
     state_->callbacks.clear();
-    for (auto& cb : callbacks) cb();
+    for (auto& cb : callbacks)
+        cb();
 }
 
 }  // namespace tasks

@@ -21,7 +21,7 @@ struct CancelState {
 }  // namespace detail
 
 class CancellationToken {
-public:
+  public:
     // A token that is never cancelled.
     CancellationToken() = default;
     static CancellationToken None() { return {}; }
@@ -34,21 +34,21 @@ public:
     // Runs the callback on cancellation (at once when already cancelled).
     void Register(std::function<void()> callback) const;
 
-private:
+  private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<detail::CancelState> s) : state_(std::move(s)) {}
     std::shared_ptr<detail::CancelState> state_;
 };
 
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource() : state_(std::make_shared<detail::CancelState>()) {}
     CancellationToken Token() const { return CancellationToken(state_); }
     bool IsCancellationRequested() const { return state_->cancelled; }
     // Idempotent; callbacks run once, in registration order.
     void Cancel();
 
-private:
+  private:
     std::shared_ptr<detail::CancelState> state_;
 };
 

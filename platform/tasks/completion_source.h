@@ -43,11 +43,12 @@ class TaskCompletionSource {
     bool Complete() {
         auto waiters = std::move(state_->waiters);
         state_->waiters.clear();
-        for (auto& node : waiters) detail::ResumeNow(node);
+        for (auto& node : waiters)
+            detail::ResumeNow(node);
         return true;
     }
 
-public:
+  public:
     TaskCompletionSource() : state_(std::make_shared<State>()) {}
 
     // A task that ends when the source completes; any number may wait.
@@ -55,16 +56,13 @@ public:
     bool isDone() const { return state_->done; }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (state_->done) return false;
         state_->done = true;
         state_->value.emplace(std::move(value));
         return Complete();
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (state_->done) return false;
         state_->done = true;
         state_->value.emplace(true);
@@ -83,7 +81,7 @@ public:
         return Complete();
     }
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

@@ -17,7 +17,7 @@ Task<T> BindTo(const engine::Object& owner, Task<T> task);
 CancellationToken DestroyToken(const engine::Object& owner);
 
 class Routine {
-public:
+  public:
     Routine() = default;
     bool IsRunning() const {
         auto core = core_.lock();
@@ -27,7 +27,7 @@ public:
         if (auto core = core_.lock()) detail::Kill(core);
     }
 
-private:
+  private:
     friend Routine StartRoutine(engine::Component& owner, Task<> body);
     explicit Routine(std::weak_ptr<detail::CoreBase> core) : core_(std::move(core)) {}
     std::weak_ptr<detail::CoreBase> core_;

@@ -98,8 +98,10 @@ void KillAll() {
     std::vector<std::shared_ptr<CoreBase>> cores;
     for (auto& [ptr, weak] : S().live)
         if (auto core = weak.lock()) cores.push_back(core);
-    for (auto& core : cores) core->killing = true;
-    for (auto& core : cores) Kill(core);
+    for (auto& core : cores)
+        core->killing = true;
+    for (auto& core : cores)
+        Kill(core);
     S().waits.clear();
     S().endOfFrameWaits.clear();
     S().ready.clear();
@@ -198,7 +200,8 @@ void Kill(const std::shared_ptr<CoreBase>& core) {
     core->onEnd.clear();
     S().live.erase(core.get());
     if (frame) frame.destroy();
-    for (auto& f : onEnd) f();
+    for (auto& f : onEnd)
+        f();
     // The awaiter learns of it as OperationCanceled, in the next tick.
     if (next) PostResume(parent, next);
 }

@@ -112,7 +112,7 @@ struct Promise<void> : PromiseBase {
 
 template <class T>
 class [[nodiscard]] Task {
-public:
+  public:
     using promise_type = detail::Promise<T>;
 
     Task() = default;
@@ -179,10 +179,11 @@ public:
         core_->observed = true;
         if (core_->error) std::rethrow_exception(core_->error);
         if (core_->killed) throw OperationCanceled();
-        if constexpr (!std::is_void_v<T>) return *std::static_pointer_cast<detail::Core<T>>(core_)->value;
+        if constexpr (!std::is_void_v<T>)
+            return *std::static_pointer_cast<detail::Core<T>>(core_)->value;
     }
 
-private:
+  private:
     template <class>
     friend struct detail::Promise;
     explicit Task(std::shared_ptr<detail::CoreBase> core) : core_(std::move(core)) {}
@@ -218,6 +219,8 @@ inline Task<void> Promise<void>::get_return_object() {
 }  // namespace detail
 
 // A task that is already complete.
-inline Task<> CompletedTask() { co_return; }
+inline Task<> CompletedTask() {
+    co_return;
+}
 
 }  // namespace tasks

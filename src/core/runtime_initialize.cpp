@@ -5,8 +5,12 @@
 
 namespace Lumoworks::RuntimeInitialize {
 
-void BeforeSplashScreen() { SaveSystem::SaveService::Initialize(); }
+void BeforeSplashScreen() {
+    SaveSystem::SaveService::Initialize();
+}
 
-void BeforeSceneLoad() { ApplicationSystem::ApplicationTracker::Initialize(); }
+void BeforeSceneLoad() {
+    ApplicationSystem::ApplicationTracker::Initialize();
+}
 
 }  // namespace Lumoworks::RuntimeInitialize

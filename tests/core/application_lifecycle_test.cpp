@@ -16,7 +16,7 @@ using Lumoworks::ApplicationSystem::ApplicationService;
 using Lumoworks::ApplicationSystem::ApplicationTracker;
 
 class ApplicationLifecycleTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         pauseToken = ApplicationTracker::OnPause().Subscribe([this] { events.push_back("pause"); });
@@ -69,8 +69,8 @@ TEST_F(ApplicationLifecycleTest, DuplicateRemovesItselfWithoutShuttingTheRealOne
     auto* other = engine::GameObject::Create("other");
     other->AddComponent<ApplicationTracker>();
     engine::World::Step();
-    EXPECT_EQ(log.Count("Another instance of ApplicationTracker already exists! Destroying self..."),
-              1);
+    EXPECT_EQ(
+        log.Count("Another instance of ApplicationTracker already exists! Destroying self..."), 1);
     EXPECT_EQ(other->GetComponent<ApplicationTracker>(), nullptr);
     EXPECT_TRUE(other->alive()) << "the scene object stays";
     EXPECT_TRUE(ApplicationTracker::HasInstance());
@@ -112,7 +112,8 @@ TEST_F(ApplicationLifecycleTest, FrameRateFollowsTheDevice) {
 
 TEST_F(ApplicationLifecycleTest, DontDestroyOnLoadSurvivesTheSceneUnload) {
     engine::SceneManager::Register("s/Level.scene", [](engine::Scene&) {
-        engine::GameObject::Create("keeper")->AddComponent<Lumoworks::Utilities::DontDestroyOnLoad>();
+        engine::GameObject::Create("keeper")
+            ->AddComponent<Lumoworks::Utilities::DontDestroyOnLoad>();
         engine::GameObject::Create("plain");
     });
     engine::SceneManager::LoadScene("Level");

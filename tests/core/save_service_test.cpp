@@ -16,7 +16,7 @@ namespace {
 using Lumoworks::SaveSystem::SaveService;
 
 class SaveServiceTest : public testsupport::WorldTest {
-protected:
+  protected:
     nlohmann::json FileJson() {
         auto text = engine::files::Read(SaveService::SaveFullPath());
         EXPECT_TRUE(text.has_value());

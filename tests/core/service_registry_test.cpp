@@ -11,7 +11,7 @@
 namespace Lumoworks::Testing {
 
 class CounterService : public BaseService<CounterService> {
-public:
+  public:
     void Initialize() override {
         BaseService::Initialize();
         ++initializeCalls;
@@ -25,7 +25,7 @@ public:
 };
 
 class OtherService : public BaseService<OtherService> {
-public:
+  public:
     void Initialize() override {
         BaseService::Initialize();
         counterSeenAtStart = Lumo::GetService<CounterService>();
@@ -83,7 +83,8 @@ TEST_F(ServiceRegistryTest, DestroyingTheRegisteredOneLeavesTheSurvivorUnregiste
     engine::LogCapture log;
     EXPECT_EQ(Lumo::GetService<CounterService>(), nullptr);
     EXPECT_FALSE(Lumo::HasService<CounterService>());
-    EXPECT_EQ(log.Count("There is no service like"), 0) << "the survivor was found, already started";
+    EXPECT_EQ(log.Count("There is no service like"), 0)
+        << "the survivor was found, already started";
 }
 
 TEST_F(ServiceRegistryTest, ServiceAskedForBeforeItsCreationHookStartsAtOnce) {
