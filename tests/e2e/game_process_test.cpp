@@ -1,0 +1,130 @@
+// Runs the game executable as a user would and checks what it leaves in its data folder.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+class GameProcessTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dataDir = fs::temp_directory_path() /
+                  ("lumo-e2e-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+    }
+    void TearDown() override { fs::remove_all(dataDir); }
+
+    // Starts the game with its output going to a file; returns the child's pid.
+    pid_t Start(std::vector<std::string> args) {
+        args.insert(args.begin(), LUMO_GAME_BINARY);
+        args.push_back("--data-dir");
+        args.push_back(dataDir.string());
+        outputFile = dataDir.string() + ".out";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            std::FILE* out = std::fopen(outputFile.c_str(), "w");
+            ::dup2(::fileno(out), 1);
+            ::dup2(::fileno(out), 2);
+            std::vector<char*> argv;
+            for (auto& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+    GameRun Wait(pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        GameRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        std::ifstream in(outputFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.output = text.str();
+        fs::remove(outputFile);
+        return run;
+    }
+    GameRun RunGame(std::vector<std::string> args) { return Wait(Start(std::move(args))); }
+
+    nlohmann::json SaveFile() {
+        std::ifstream in(dataDir / "Save.dat");
+        return nlohmann::json::parse(in);
+    }
+    void WriteSave(const nlohmann::json& doc) {
+        fs::create_directories(dataDir);
+        std::ofstream(dataDir / "Save.dat") << doc.dump();
+    }
+
+    fs::path dataDir;
+    std::string outputFile;
+};
+
+const nlohmann::json kTypedValues = {
+    {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", 4}}},
+    {"Lumo.DataService.IsHapticEnabled", {{"$type", "bool"}, {"value", false}}},
+    {"Lumo.FingerController.Scale", {{"$type", "float"}, {"value", 1.25}}},
+    {"Lumo.CurrencyService.Currencies.Money", {{"$type", "double"}, {"value", 1234.5}}}};
+
+TEST_F(GameProcessTest, HelpListsTheFlags) {
+    GameRun run = RunGame({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* flag : {"--help", "--headless", "--frames", "--seed", "--data-dir"})
+        EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(GameProcessTest, UnknownFlagIsRefused) {
+    GameRun run = RunGame({"--no-such-flag"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("unknown flag --no-such-flag"), std::string::npos);
+}
+
+TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
+    GameRun first = RunGame({"--headless", "--frames", "120", "--seed", "7"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("App is running for the first time..."), std::string::npos);
+    EXPECT_NE(first.output.find("Quit after 120 frames"), std::string::npos);
+    EXPECT_TRUE(SaveFile().is_object());
+
+    WriteSave(kTypedValues);
+    GameRun second = RunGame({"--headless", "--frames", "120"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Reading save data from disk..."), std::string::npos);
+    EXPECT_EQ(second.output.find("App is running for the first time..."), std::string::npos);
+    EXPECT_EQ(SaveFile(), kTypedValues) << "every value read back and written with its kind";
+}
+
+TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
+    WriteSave(kTypedValues);
+    pid_t pid = Start({"--headless"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    fs::remove(dataDir / "Save.dat");  // only the quit can bring it back
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    GameRun run = Wait(pid);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Writing save data to disk..."), std::string::npos);
+    ASSERT_TRUE(fs::exists(dataDir / "Save.dat"));
+    EXPECT_EQ(SaveFile(), kTypedValues);
+}
+
+}  // namespace
