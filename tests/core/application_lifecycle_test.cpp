@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/adapting_event_system_drag_threshold.h"
 #include "core/application_service.h"
 #include "core/application_tracker.h"
 #include "core/dont_destroy_on_load.h"
 #include "engine/application.h"
+#include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -121,6 +123,36 @@ TEST_F(ApplicationLifecycleTest, DontDestroyOnLoadSurvivesTheSceneUnload) {
     engine::World::RunFrames(3);
     EXPECT_NE(engine::GameObject::Find("keeper"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("plain"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Lumoworks::Utilities::AdaptingEventSystemDragThreshold;
+
+class DragThresholdTest : public testsupport::WorldTest {};
+
+TEST_F(DragThresholdTest, ThresholdScalesWithTheScreenDensity) {
+    auto* go = engine::GameObject::Create("events");
+    auto* events = go->AddComponent<engine::EventSystem>();
+    engine::Screen::SetResolution(1080, 1920, 450);
+    go->AddComponent<AdaptingEventSystemDragThreshold>();
+    EXPECT_EQ(events->pixelDragThreshold(), 36) << "on wake, from the screen's dpi";
+
+    auto* adapter = go->GetComponent<AdaptingEventSystemDragThreshold>();
+    for (auto [dpi, pixels] : {std::pair{100.0f, 8}, {420.0f, 34}, {450.0f, 36}, {106.25f, 8}}) {
+        adapter->UpdatePixelDrag(dpi);
+        EXPECT_EQ(events->pixelDragThreshold(), pixels) << dpi;
+    }
+}
+
+TEST_F(DragThresholdTest, WithoutAnEventSystemNothingChanges) {
+    engine::LogCapture log;
+    engine::GameObject::Create("lonely")->AddComponent<AdaptingEventSystemDragThreshold>();
+    EXPECT_EQ(log.Count("Trying to set pixel drag for adapting to screen dpi, but there is no "
+                        "event system assigned to the script"),
+              1);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "core/adapting_event_system_drag_threshold.h"
+
+#include <cmath>
+
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+
+namespace Lumoworks::Utilities {
+
+void AdaptingEventSystemDragThreshold::Awake() {
+    if (!eventSystem) eventSystem = GetComponent<engine::EventSystem>();
+    if (runOnAwake) UpdatePixelDrag(engine::Screen::dpi());
+}
+
+void AdaptingEventSystemDragThreshold::UpdatePixelDrag(float screenDpi) {
+    if (!eventSystem) {
+        engine::Log::Warning(
+            "Trying to set pixel drag for adapting to screen dpi, but there is no event system "
+            "assigned to the script");
+        return;
+    }
+    double pixels = static_cast<double>(referencePixelDrag) * screenDpi / referenceDPI;
+    eventSystem->SetPixelDragThreshold(static_cast<int>(std::nearbyint(pixels)));
+}
+
+}  // namespace Lumoworks::Utilities

@@ -1,0 +1,21 @@
+#pragma once
+// Scales the UI drag threshold to the screen's density.
+
+#include "engine/component.h"
+#include "engine/event_system.h"
+#include "engine/object.h"
+
+namespace Lumoworks::Utilities {
+
+class AdaptingEventSystemDragThreshold : public engine::Component {
+  public:
+    engine::Ref<engine::EventSystem> eventSystem;
+    int referenceDPI = 100;
+    float referencePixelDrag = 8;
+    bool runOnAwake = true;
+
+    void Awake() override;
+    void UpdatePixelDrag(float screenDpi);
+};
+
+}  // namespace Lumoworks::Utilities
