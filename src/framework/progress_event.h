@@ -1,0 +1,32 @@
+#pragma once
+// The process-wide progress bus that drives the loading bar: fixed increments from the start-up
+// steps and the load operations of scene loads.
+
+#include <functional>
+
+#include "engine/event.h"
+#include "engine/scene.h"
+
+namespace Lumoworks::Framework {
+
+class ProgressEvent {
+  public:
+    using Progress = std::function<void(float increment)>;
+    using SceneProgress = std::function<void(const engine::AsyncOperationPtr& operation)>;
+
+    static ProgressEvent& Instance();
+
+    engine::Event<float> OnProgress;
+    engine::Event<const engine::AsyncOperationPtr&> OnSceneProgress;
+
+    static engine::EventToken AddListener(Progress listener);
+    static engine::EventToken AddListener(SceneProgress listener);
+    static void RemoveListener(engine::EventToken token);
+
+    // Raises OnProgress when it has subscribers.
+    static void Invoke(float increment);
+    // Raises OnSceneProgress when it has subscribers.
+    static void Invoke(const engine::AsyncOperationPtr& operation);
+};
+
+}  // namespace Lumoworks::Framework

@@ -1,0 +1,140 @@
+#include "framework/lumo_framework.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "framework/progress_event.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using Lumoworks::Framework::ILumoFrameworkHandler;
+using Lumoworks::Framework::ProgressEvent;
+
+class RecordingHandler : public ILumoFrameworkHandler {
+  public:
+    LumoFrameworkSettings& FrameworkSettings() override { return settings; }
+    void OnGameStarted(int index, const std::string& id, const std::string& status) override {
+        calls.push_back("started " + std::to_string(index) + " " + id + " " + status);
+    }
+    void OnGamePlayed(int index, const std::string& id, bool won, const std::string& status,
+                      bool canShowAd) override {
+        calls.push_back("played " + std::to_string(index) + " " + id + " " + (won ? "1" : "0") +
+                        " " + status + " " + (canShowAd ? "ad" : "noad"));
+    }
+    void ShowInterstitial(const std::string& placement, std::function<void()> done) override {
+        calls.push_back("interstitial " + placement);
+        pendingInterstitial = std::move(done);
+    }
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
+        calls.push_back("rewarded " + placement);
+        done(true);
+    }
+    bool HasRewardedVideo() override { return true; }
+    bool HasInterstitial() override { return false; }
+
+    LumoFrameworkSettings settings;
+    std::vector<std::string> calls;
+    std::function<void()> pendingInterstitial;
+};
+
+class LumoFrameworkTest : public testsupport::WorldTest {
+  protected:
+    void TearDown() override {
+        LumoFramework::SetHandler(nullptr);
+        LumoFramework::IsRewardedSkipped = false;
+        LumoFramework::IsInterstitialSkipped = false;
+        WorldTest::TearDown();
+    }
+};
+
+TEST_F(LumoFrameworkTest, WithoutAHandlerCompletionsRunOnceAndNoVideoIsShown) {
+    int interstitialDone = 0;
+    LumoFramework::ShowInterstitial("gamescenereloaded_interstitial", [&] { ++interstitialDone; });
+    EXPECT_EQ(interstitialDone, 1);
+    std::vector<bool> rewarded;
+    LumoFramework::ShowRewardedVideo("gamefailmenuretry_1_x_rewarded",
+                                     [&](bool ok) { rewarded.push_back(ok); });
+    EXPECT_EQ(rewarded, (std::vector<bool>{false}));
+    EXPECT_FALSE(LumoFramework::HasRewardedVideo());
+    EXPECT_FALSE(LumoFramework::HasInterstitial());
+    LumoFramework::ShowInterstitial("x", nullptr);  // no callback: nothing to run
+}
+
+TEST_F(LumoFrameworkTest, WithoutAHandlerSettingsComeFromTheAssetOrTheDefaults) {
+    EXPECT_EQ(LumoFramework::Settings().activeGameSetup, "default");
+    EXPECT_TRUE(LumoFramework::Settings().hasAdOnGameSceneReload);
+    engine::World::Reset();
+    engine::Resources::Register("LumoFrameworkSettings", {{"activeGameSetup", "[{\"id\":\"a\"}]"}});
+    EXPECT_EQ(LumoFramework::Settings().activeGameSetup, "[{\"id\":\"a\"}]");
+    LumoFramework::Settings().hasAdOnLevelComplete = true;  // a copy: the asset stays as it is
+    EXPECT_FALSE(LumoFrameworkSettings::Load()->hasAdOnLevelComplete);
+}
+
+TEST_F(LumoFrameworkTest, CallsGoToTheHandler) {
+    RecordingHandler handler;
+    handler.settings.levelsBeforeNoInternetPopup = 7;
+    LumoFramework::SetHandler(&handler);
+    EXPECT_EQ(LumoFramework::Settings().levelsBeforeNoInternetPopup, 7);
+    LumoFramework::OnGameStarted(4, "lvl", "");
+    LumoFramework::OnGamePlayed(4, "lvl", true, "", true);
+    int done = 0;
+    LumoFramework::ShowInterstitial("levelcomplete_interstitial", [&] { ++done; });
+    EXPECT_EQ(done, 0) << "the handler decides when it completes";
+    handler.pendingInterstitial();
+    EXPECT_EQ(done, 1);
+    bool rewarded = false;
+    LumoFramework::ShowRewardedVideo("p", [&](bool ok) { rewarded = ok; });
+    EXPECT_TRUE(rewarded);
+    EXPECT_TRUE(LumoFramework::HasRewardedVideo());
+    EXPECT_EQ(handler.calls,
+              (std::vector<std::string>{"started 4 lvl ", "played 4 lvl 1  ad",
+                                        "interstitial levelcomplete_interstitial", "rewarded p"}));
+}
+
+TEST_F(LumoFrameworkTest, TesterSwitchesAnswerAtOnceWithoutTheHandler) {
+    RecordingHandler handler;
+    LumoFramework::SetHandler(&handler);
+    LumoFramework::IsRewardedSkipped = true;
+    LumoFramework::IsInterstitialSkipped = true;
+    engine::LogCapture log;
+    bool rewarded = false;
+    int done = 0;
+    LumoFramework::ShowRewardedVideo("p", [&](bool ok) { rewarded = ok; });
+    LumoFramework::ShowInterstitial("i", [&] { ++done; });
+    EXPECT_TRUE(rewarded);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(handler.calls.empty());
+    EXPECT_EQ(log.Count("Tester skipped rewarded video."), 1);
+}
+
+TEST_F(LumoFrameworkTest, InternetReachabilityFollowsTheEngine) {
+    EXPECT_TRUE(LumoFramework::HasInternetReachability());
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    EXPECT_FALSE(LumoFramework::HasInternetReachability());
+    engine::Application::SetInternetReachability(
+        engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_TRUE(LumoFramework::HasInternetReachability());
+}
+
+TEST_F(LumoFrameworkTest, ProgressBusReachesItsListenersUntilTheyLeave) {
+    std::vector<float> increments;
+    int operations = 0;
+    auto a = ProgressEvent::AddListener(
+        ProgressEvent::Progress([&](float f) { increments.push_back(f); }));
+    auto b = ProgressEvent::AddListener(
+        ProgressEvent::SceneProgress([&](const engine::AsyncOperationPtr&) { ++operations; }));
+    ProgressEvent::Invoke(0.2f);
+    ProgressEvent::Invoke(std::make_shared<engine::AsyncOperation>());
+    ProgressEvent::RemoveListener(a);
+    ProgressEvent::RemoveListener(b);
+    ProgressEvent::Invoke(0.1f);
+    ProgressEvent::Invoke(engine::AsyncOperationPtr());
+    EXPECT_EQ(increments, (std::vector<float>{0.2f}));
+    EXPECT_EQ(operations, 1);
+}
+
+}  // namespace
