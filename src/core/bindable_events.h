@@ -6,6 +6,11 @@
 #include "engine/event.h"
 #include "engine/math.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Lumoworks {
 
 class BindableEventInt : public engine::Event<int> {};
@@ -16,5 +21,7 @@ class BindableEventVector2 : public engine::Event<engine::Vector2> {};
 class BindableEventVector3 : public engine::Event<engine::Vector3> {};
 class BindableEventQuaternion : public engine::Event<engine::Quaternion> {};
 class BindableEventColor : public engine::Event<engine::Color> {};
+class BindableEventTransform : public engine::Event<engine::Transform*> {};
+class BindableEventSceneObject : public engine::Event<engine::GameObject*> {};
 
 }  // namespace Lumoworks

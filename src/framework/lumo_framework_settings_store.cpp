@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +10,13 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/asset_reader.h"
 #include "engine/files.h"
-#include "engine/log.h"
 #include "framework/lumo_log.h"
 
 namespace Lumoworks::Framework {
+
+using engine::AssetReader;
 
 namespace {
 
@@ -26,299 +26,90 @@ constexpr const char* TAG = "LumoFrameworkSettingsExtension";
 constexpr std::string_view kMagic = "LFS1";
 constexpr size_t kHeaderSize = 8;
 
-template <class E>
-struct EnumName {
-    E value;
-    const char* name;
-};
+constexpr engine::EnumName<LumoLogLevel> kLogLevels[] = {{LumoLogLevel::ERROR, "ERROR"},
+                                                         {LumoLogLevel::WARNING, "WARNING"},
+                                                         {LumoLogLevel::DEBUG, "DEBUG"}};
 
-constexpr EnumName<LumoLogLevel> kLogLevels[] = {{LumoLogLevel::ERROR, "ERROR"},
-                                                 {LumoLogLevel::WARNING, "WARNING"},
-                                                 {LumoLogLevel::DEBUG, "DEBUG"}};
-
-constexpr EnumName<Emojis> kEmojis[] = {{Emojis::FlyingMoneyEmoji, "FlyingMoneyEmoji"},
-                                        {Emojis::ThinkingFaceEmoji, "ThinkingFaceEmoji"},
-                                        {Emojis::CoolGuyEmoji, "CoolGuyEmoji"},
-                                        {Emojis::ConfettiEmoji, "ConfettiEmoji"},
-                                        {Emojis::TimeEmoji, "TimeEmoji"}};
+constexpr engine::EnumName<Emojis> kEmojis[] = {{Emojis::FlyingMoneyEmoji, "FlyingMoneyEmoji"},
+                                                {Emojis::ThinkingFaceEmoji, "ThinkingFaceEmoji"},
+                                                {Emojis::CoolGuyEmoji, "CoolGuyEmoji"},
+                                                {Emojis::ConfettiEmoji, "ConfettiEmoji"},
+                                                {Emojis::TimeEmoji, "TimeEmoji"}};
 
 template <class E, size_t N>
-const char* NameOf(const EnumName<E> (&names)[N], E value) {
+const char* NameOf(const engine::EnumName<E> (&names)[N], E value) {
     for (const auto& entry : names)
         if (entry.value == value) return entry.name;
     return "";
 }
 
-template <class E, size_t N>
-std::optional<E> ValueOf(const EnumName<E> (&names)[N], const std::string& name) {
-    for (const auto& entry : names)
-        if (name == entry.name) return entry.value;
-    return std::nullopt;
+}  // namespace
+
+// How each nested record reads its members; the reader finds these in the records' namespace.
+void ReadFields(const AssetReader& r, LumoPlatformSpecificString& v) {
+    r.Read("ios", v.iOS);
+    r.Read("android", v.android);
 }
 
-std::optional<int> AsInt(const json& value) {
-    if (value.is_number_unsigned()) {
-        auto n = value.get<uint64_t>();
-        if (n <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
-    } else if (value.is_number_integer()) {
-        auto n = value.get<int64_t>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-            return static_cast<int>(n);
-    }
-    return std::nullopt;
-}
-
-std::optional<float> AsFloat(const json& value) {
-    if (!value.is_number()) return std::nullopt;
-    double n = value.get<double>();
-    if (!std::isfinite(n) || std::fabs(n) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(n);
-}
-
-class Reader;
-void ReadFields(Reader& r, AdUnitDetails& v);
-void ReadFields(Reader& r, BiddingKeys& v);
-void ReadFields(Reader& r, ProgressionAnalyticsKeys& v);
-void ReadFields(Reader& r, ReachLevelEvent& v);
-void ReadFields(Reader& r, ReachDayEvent& v);
-void ReadFields(Reader& r, AttributionKeys& v);
-void ReadFields(Reader& r, AttributionWatchDetails& v);
-void ReadFields(Reader& r, NotificationText& v);
-void ReadFields(Reader& r, ConfigDetails& v);
-void ReadFields(Reader& r, ReachLevelEventData& v);
-
-// Reads the members of one JSON object into fields. A missing member leaves its field alone;
-// one of the wrong type too, with a warning naming the field.
-class Reader {
-  public:
-    Reader(const json& object, std::string owner, std::string path, SecretFields secrets)
-        : object_(object), owner_(std::move(owner)), path_(std::move(path)), secrets_(secrets) {}
-
-    bool ReadsSecrets() const { return secrets_ == SecretFields::Read; }
-
-    void Read(const char* member, bool& out) {
-        Member(member, "a boolean", [&](const json& v) {
-            if (!v.is_boolean()) return false;
-            out = v.get<bool>();
-            return true;
-        });
-    }
-    void Read(const char* member, int& out) {
-        Member(member, "a 32-bit integer", [&](const json& v) {
-            auto n = AsInt(v);
-            if (n) out = *n;
-            return n.has_value();
-        });
-    }
-    void Read(const char* member, float& out) {
-        Member(member, "a number", [&](const json& v) {
-            auto n = AsFloat(v);
-            if (n) out = *n;
-            return n.has_value();
-        });
-    }
-    void Read(const char* member, std::string& out) {
-        Member(member, "a string", [&](const json& v) {
-            if (!v.is_string()) return false;
-            out = v.get<std::string>();
-            return true;
-        });
-    }
-    void Read(const char* member, engine::Color& out) {
-        Member(member, "an array [r, g, b, a]", [&](const json& v) {
-            if (!v.is_array() || v.size() != 4) return false;
-            float c[4];
-            for (size_t i = 0; i < 4; ++i) {
-                auto n = AsFloat(v[i]);
-                if (!n) return false;
-                c[i] = *n;
-            }
-            out = {c[0], c[1], c[2], c[3]};
-            return true;
-        });
-    }
-    void Read(const char* member, LumoPlatformSpecificString& out) {
-        Member(member, "an object {\"ios\", \"android\"}", [&](const json& v) {
-            if (!v.is_object()) return false;
-            Reader child = Child(v, member);
-            child.Read("ios", out.iOS);
-            child.Read("android", out.android);
-            return true;
-        });
-    }
-    void Read(const char* member, LumoLogLevel& out) { ReadEnum(member, kLogLevels, out); }
-    void Read(const char* member, Emojis& out) { ReadEnum(member, kEmojis, out); }
-    void Read(const char* member, engine::TemplateRef& out) {
-        Member(member, "the name of a registered template, or null", [&](const json& v) {
-            if (v.is_null()) {
-                out = nullptr;
-                return true;
-            }
-            if (!v.is_string()) return false;
-            auto found = engine::Templates::Find(v.get<std::string>());
-            if (!found) return false;
-            out = std::move(found);
-            return true;
-        });
-    }
-    void Read(const char* member, engine::SpriteRef& out) {
-        Member(member, "a sprite name, or null", [&](const json& v) {
-            if (v.is_null()) {
-                out = nullptr;
-                return true;
-            }
-            if (!v.is_string()) return false;
-            out = engine::Resources::LoadSprite(v.get<std::string>());
-            return true;
-        });
-    }
-    void Read(const char* member, engine::TextAssetRef& out) {
-        Member(member, "the name of a text asset, or null", [&](const json& v) {
-            if (v.is_null()) {
-                out = nullptr;
-                return true;
-            }
-            if (!v.is_string()) return false;
-            auto found = engine::Resources::LoadText(v.get<std::string>());
-            if (!found) return false;
-            out = std::move(found);
-            return true;
-        });
-    }
-    // A nested record.
-    template <class T>
-    void Read(const char* member, T& out) {
-        Member(member, "an object", [&](const json& v) {
-            if (!v.is_object()) return false;
-            Reader child = Child(v, member);
-            ReadFields(child, out);
-            return true;
-        });
-    }
-    // A nested record or null (none).
-    template <class T>
-    void Read(const char* member, std::optional<T>& out) {
-        Member(member, "an object or null", [&](const json& v) {
-            if (v.is_null()) {
-                out.reset();
-                return true;
-            }
-            if (!v.is_object()) return false;
-            if (!out) out.emplace();
-            Reader child = Child(v, member);
-            ReadFields(child, *out);
-            return true;
-        });
-    }
-    // A list of records; elements that are not objects are left out, with a warning.
-    template <class T>
-    void Read(const char* member, std::vector<T>& out) {
-        Member(member, "an array", [&](const json& v) {
-            if (!v.is_array()) return false;
-            std::vector<T> items;
-            for (size_t i = 0; i < v.size(); ++i) {
-                std::string element = fmt::format("{}[{}]", member, i);
-                if (!v[i].is_object()) {
-                    Warn(element, "an object");
-                    continue;
-                }
-                Reader child = Child(v[i], element);
-                ReadFields(child, items.emplace_back());
-            }
-            out = std::move(items);
-            return true;
-        });
-    }
-
-  private:
-    template <class Take>
-    void Member(const char* member, const char* expected, Take take) {
-        auto it = object_.find(member);
-        if (it != object_.end() && !take(*it)) Warn(member, expected);
-    }
-    template <class E, size_t N>
-    void ReadEnum(const char* member, const EnumName<E> (&names)[N], E& out) {
-        Member(member, "the name of a value", [&](const json& v) {
-            if (!v.is_string()) return false;
-            auto value = ValueOf(names, v.get<std::string>());
-            if (value) out = *value;
-            return value.has_value();
-        });
-    }
-    std::string Path(const std::string& member) const {
-        return path_.empty() ? member : path_ + "." + member;
-    }
-    Reader Child(const json& object, const std::string& member) const {
-        return Reader(object, owner_, Path(member), secrets_);
-    }
-    void Warn(const std::string& member, const char* expected) const {
-        engine::Log::Warning(
-            fmt::format("{}: {} should be {}; it keeps its value", owner_, Path(member), expected));
-    }
-
-    const json& object_;
-    std::string owner_;
-    std::string path_;
-    SecretFields secrets_;
-};
-
-void ReadFields(Reader& r, AdUnitDetails& v) {
+void ReadFields(const AssetReader& r, AdUnitDetails& v) {
     r.Read("BannerAdUnit", v.BannerAdUnit);
     r.Read("InterstitialAdUnit", v.InterstitialAdUnit);
     r.Read("RewardedVideoAdUnit", v.RewardedVideoAdUnit);
 }
 
-void ReadFields(Reader& r, BiddingKeys& v) {
+void ReadFields(const AssetReader& r, BiddingKeys& v) {
     r.Read("AppId", v.AppId);
     r.Read("BannerId", v.BannerId);
     r.Read("InterstitialId", v.InterstitialId);
 }
 
-void ReadFields(Reader& r, ProgressionAnalyticsKeys& v) {
+void ReadFields(const AssetReader& r, ProgressionAnalyticsKeys& v) {
     r.Read("GameKey", v.GameKey);
     r.Read("SecretKey", v.SecretKey);
 }
 
-void ReadFields(Reader& r, ReachLevelEvent& v) {
+void ReadFields(const AssetReader& r, ReachLevelEvent& v) {
     r.Read("levelIndex", v.levelIndex);
     r.Read("eventId", v.eventId);
 }
 
-void ReadFields(Reader& r, ReachDayEvent& v) {
+void ReadFields(const AssetReader& r, ReachDayEvent& v) {
     r.Read("dayIndex", v.dayIndex);
     r.Read("eventId", v.eventId);
 }
 
-void ReadFields(Reader& r, AttributionKeys& v) {
-    if (r.ReadsSecrets()) r.Read("AppToken", v.AppToken);
+void ReadFields(const AssetReader& r, AttributionKeys& v, SecretFields secrets) {
+    if (secrets == SecretFields::Read) r.Read("AppToken", v.AppToken);
     r.Read("ReachLevelEvents", v.ReachLevelEvents);
     r.Read("ReachDayEvents", v.ReachDayEvents);
 }
 
-void ReadFields(Reader& r, AttributionWatchDetails& v) {
+void ReadFields(const AssetReader& r, AttributionWatchDetails& v) {
     r.Read("bannerWatchEventId", v.bannerWatchEventId);
     r.Read("interstitialWatchEventId", v.interstitialWatchEventId);
     r.Read("rewardedWatchEventId", v.rewardedWatchEventId);
 }
 
-void ReadFields(Reader& r, NotificationText& v) {
+void ReadFields(const AssetReader& r, NotificationText& v) {
     r.Read("Title", v.Title);
     r.Read("Description", v.Description);
-    r.Read("Emoji", v.Emoji);
+    r.ReadEnum("Emoji", v.Emoji, kEmojis);
 }
 
-void ReadFields(Reader& r, ConfigDetails& v) {
+void ReadFields(const AssetReader& r, ConfigDetails& v) {
     r.Read("Key", v.Key);
     r.Read("Value", v.Value);
 }
 
-void ReadFields(Reader& r, ReachLevelEventData& v) {
+void ReadFields(const AssetReader& r, ReachLevelEventData& v) {
     r.Read("levelIndex", v.levelIndex);
     r.Read("ios", v.ios);
     r.Read("android", v.android);
 }
 
-void ReadSettings(Reader& r, LumoFrameworkSettings& s) {
+namespace {
+
+void ReadSettings(const AssetReader& r, LumoFrameworkSettings& s, SecretFields secrets) {
     r.Read("activeGameSetup", s.activeGameSetup);
     r.Read("hasAdOnGameSceneReload", s.hasAdOnGameSceneReload);
     r.Read("hasAdInFirstLevel", s.hasAdInFirstLevel);
@@ -354,9 +145,10 @@ void ReadSettings(Reader& r, LumoFrameworkSettings& s) {
     r.Read("delayBetweenRewardedVideoAndInterstitial", s.delayBetweenRewardedVideoAndInterstitial);
     r.Read("levelsBeforeFirstInterstitial", s.levelsBeforeFirstInterstitial);
     r.Read("isAdsEnabled", s.isAdsEnabled);
-    if (r.ReadsSecrets()) r.Read("ProgressionAnalyticsKeys", s.ProgressionAnalyticsKeys);
+    if (secrets == SecretFields::Read)
+        r.Read("ProgressionAnalyticsKeys", s.ProgressionAnalyticsKeys);
     r.Read("SocialAppId", s.SocialAppId);
-    r.Read("AttributionKeys", s.AttributionKeys);
+    r.Read("AttributionKeys", s.AttributionKeys, secrets);
     r.Read("attributionWatch", s.attributionWatch);
     r.Read("shouldShowTrackingNew", s.shouldShowTrackingNew);
     r.Read("isAppTrackingStartsNativeNew", s.isAppTrackingStartsNativeNew);
@@ -372,14 +164,14 @@ void ReadSettings(Reader& r, LumoFrameworkSettings& s) {
     r.Read("DebugOverrideValues", s.DebugOverrideValues);
     r.Read("SceneToLoadOnReady", s.SceneToLoadOnReady);
     r.Read("IntroTemplate", s.IntroTemplate);
-    r.Read("BackgroundColor", s.BackgroundColor);
-    r.Read("FillerColor", s.FillerColor);
+    r.Read("BackgroundColor", s.BackgroundColor, AssetReader::Alpha::Required);
+    r.Read("FillerColor", s.FillerColor, AssetReader::Alpha::Required);
     r.Read("AppleStoreId", s.AppleStoreId);
     r.Read("AdsApplicationIdentifier", s.AdsApplicationIdentifier);
     r.Read("latestAppVersion", s.latestAppVersion);
     r.Read("LogoSprite", s.LogoSprite);
     r.Read("CompanySprite", s.CompanySprite);
-    r.Read("LogLevel", s.LogLevel);
+    r.ReadEnum("LogLevel", s.LogLevel, kLogLevels);
     r.Read("csvFile", s.csvFile);
 }
 
@@ -484,8 +276,7 @@ std::string Frame(const std::string& text) {
 bool ReadFrameworkSettings(const json& document, LumoFrameworkSettings& settings,
                            SecretFields secrets) {
     if (!document.is_object()) return false;
-    Reader reader(document, "LumoFrameworkSettings", "", secrets);
-    ReadSettings(reader, settings);
+    ReadSettings(AssetReader(document, "LumoFrameworkSettings"), settings, secrets);
     return true;
 }
 
@@ -560,7 +351,7 @@ bool ReadReachLevelEventsData(const json& document, ReachLevelEventsData& data) 
     if (!document.is_object()) return false;
     auto entries = document.find("reachLevelEventData");
     if (entries == document.end() || !entries->is_array()) return false;
-    Reader reader(document, "ReachLevelEvents", "", SecretFields::Skip);
+    AssetReader reader(document, "ReachLevelEvents");
     ReachLevelEventsData read;
     reader.Read("reachLevelEventData", read.reachLevelEventData);
     data = std::move(read);

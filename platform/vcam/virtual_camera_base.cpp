@@ -1,0 +1,48 @@
+#include "vcam/virtual_camera_base.h"
+
+#include <algorithm>
+
+#include "engine/time.h"
+
+namespace vcam {
+
+namespace {
+std::vector<engine::Ref<VirtualCameraBase>>& Enabled() {
+    static std::vector<engine::Ref<VirtualCameraBase>> cameras;
+    return cameras;
+}
+uint64_t& Sequence() {
+    static uint64_t sequence = 0;
+    return sequence;
+}
+}  // namespace
+
+void VirtualCameraBase::UpdateCameraState(float deltaTime) {
+    int frame = engine::Time::frameCount();
+    if (frame == lastUpdateFrame_) return;
+    bool continuous = lastUpdateFrame_ >= 0 && lastUpdateFrame_ == frame - 1;
+    lastUpdateFrame_ = frame;
+    state_ = ComputeState(deltaTime, continuous);
+}
+
+std::vector<VirtualCameraBase*> VirtualCameraBase::ActiveCameras() {
+    auto& cameras = Enabled();
+    std::erase_if(cameras, [](const engine::Ref<VirtualCameraBase>& c) { return !c; });
+    std::vector<VirtualCameraBase*> out;
+    for (auto& c : cameras)
+        if (c->isActiveAndEnabled()) out.push_back(c.get());
+    return out;
+}
+
+void VirtualCameraBase::OnEnable() {
+    activationSequence_ = ++Sequence();
+    lastUpdateFrame_ = -1;
+    Enabled().push_back(this);
+}
+
+void VirtualCameraBase::OnDisable() {
+    std::erase_if(Enabled(),
+                  [this](const engine::Ref<VirtualCameraBase>& c) { return !c || c == this; });
+}
+
+}  // namespace vcam
