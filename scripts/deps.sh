@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds with, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build clang-14 libclang-rt-14-dev g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libfmt-dev)
 
 missing=()

@@ -14,7 +14,7 @@ namespace {
 struct PrefsState {
     std::optional<nlohmann::json> values;  // {"key": {"int": 1}} / {"float": 0.5} / {"string": ""}
     bool dirty = false;
-    bool quitHooked = false;
+    EventToken quitToken = 0;  // saves when the application quits, while loaded
 };
 
 PrefsState& S() {
@@ -24,11 +24,8 @@ PrefsState& S() {
 
 nlohmann::json& Values() {
     auto& s = S();
-    if (!s.quitHooked) {
-        s.quitHooked = true;
-        Application::quitting().Subscribe([] { PlayerPrefs::Save(); });
-    }
     if (s.values) return *s.values;
+    s.quitToken = Application::quitting().Subscribe([] { PlayerPrefs::Save(); });
     s.values = nlohmann::json::object();
     std::string path = PlayerPrefs::filePath();
     if (!files::Exists(path)) return *s.values;
@@ -107,6 +104,8 @@ void PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::Unload() {
+    Application::quitting().Unsubscribe(S().quitToken);
+    S().quitToken = 0;
     S().values.reset();
     S().dirty = false;
 }

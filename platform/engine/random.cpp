@@ -1,5 +1,6 @@
 #include "engine/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -33,7 +34,9 @@ int IntRange(Random::State& s, int min, int max) {
 }
 
 float FloatRange(Random::State& s, float min, float max) {
-    return min + (max - min) * Unit(s);
+    float v = min + (max - min) * Unit(s);
+    // Rounding can step past the far end when the unit value is 1.
+    return min <= max ? std::clamp(v, min, max) : std::clamp(v, max, min);
 }
 
 Random::State& Global() {

@@ -62,8 +62,12 @@ void BuildScene(Scene* scene) {
 
 void FinishUnload(Scene* scene) {
     auto& s = State();
-    for (GameObject* root : scene->GetRootGameObjects()) World::QueueDestroy(root);
-    ProcessDestroys();
+    // Destroy hooks may create objects in the scene (it is still active); they go with it.
+    while (!scene->GetRootGameObjects().empty()) {
+        for (GameObject* root : scene->GetRootGameObjects())
+            World::QueueDestroy(root);
+        ProcessDestroys();
+    }
     A::Loaded(scene) = false;
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(),
                            [&](const std::unique_ptr<Scene>& p) { return p.get() == scene; });

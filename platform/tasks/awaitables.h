@@ -17,14 +17,15 @@ class FrameWait {
           checkNow_(checkNow),
           endOfFrame_(endOfFrame) {}
 
-    bool await_ready() {
-        if (token_.IsCancellationRequested()) return true;
-        return checkNow_ && ready_();
-    }
+    bool await_ready() { return token_.IsCancellationRequested(); }
+    // A condition that already holds goes on at once, unless a kill is pending: then the task
+    // stops here like at any other wait.
     template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
+    bool await_suspend(std::coroutine_handle<P> h) {
         base_ = h.promise().base;
+        if (checkNow_ && !base_->killRequested && ready_()) return false;
         node_ = detail::Suspend(base_, h, ready_, token_, endOfFrame_);
+        return true;
     }
     void await_resume() {
         if (base_) base_->running = true;

@@ -34,7 +34,9 @@ class TaskCompletionSource {
     };
 
     static Task<T> Wait(std::shared_ptr<State> state) {
-        co_await Awaiter{state, nullptr};
+        // A named awaiter: GCC 12 destroys an aggregate temporary in a co_await twice.
+        Awaiter awaiter{state, nullptr};
+        co_await awaiter;
         if (state->error) std::rethrow_exception(state->error);
         if (state->canceled) throw OperationCanceled();
         if constexpr (!std::is_void_v<T>) co_return *state->value;

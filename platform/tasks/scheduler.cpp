@@ -223,7 +223,9 @@ std::coroutine_handle<> Finish(CoreBase& core) noexcept {
     std::coroutine_handle<> next = core.continuation;
     core.continuation = nullptr;
     auto parent = core.parent.lock();
-    if (next && (!parent || parent->killing || parent->done)) next = nullptr;
+    // An awaiter with a kill pending stays where it stands until the kill is carried out.
+    if (next && (!parent || parent->killing || parent->done || parent->killRequested))
+        next = nullptr;
     if (!next) {
         if (core.detached) LogFaultIfUnobserved(core);
         return std::noop_coroutine();

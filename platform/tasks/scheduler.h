@@ -33,7 +33,5 @@ std::shared_ptr<WaitNode> SuspendExternal(const std::shared_ptr<CoreBase>& core,
 bool ResumeNow(const std::shared_ptr<WaitNode>& node);
 // Resumes an awaiter in the next tasks tick.
 void PostResume(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> h);
-// The task stopped running; when a kill was asked for meanwhile, it is carried out soon.
-void Suspended(const std::shared_ptr<CoreBase>& core);
 
 }  // namespace tasks::detail

@@ -51,6 +51,8 @@ void Kill(const std::shared_ptr<CoreBase>& core);
 // Called when a frame finishes; returns what to resume next.
 std::coroutine_handle<> Finish(CoreBase& core) noexcept;
 void Register(const std::shared_ptr<CoreBase>& core);
+// The task stopped running; when a kill was asked for meanwhile, it is carried out soon.
+void Suspended(const std::shared_ptr<CoreBase>& core);
 void LogFaultIfUnobserved(CoreBase& core);
 void OnUnhandled(CoreBase& core) noexcept;
 
@@ -144,14 +146,19 @@ class [[nodiscard]] Task {
     struct Awaiter {
         std::shared_ptr<detail::Core<T>> core;
         std::shared_ptr<detail::CoreBase> awaiting;
-        bool await_ready() const noexcept { return !core || core->done; }
+        bool keep = false;  // the task lives on (awaited by name): copy its result out
+        bool await_ready() const noexcept { return !core; }
+        // A wait like any other: a kill asked for while running takes effect here, even when
+        // the task has already ended.
         template <class P>
-        void await_suspend(std::coroutine_handle<P> h) {
+        bool await_suspend(std::coroutine_handle<P> h) {
             awaiting = h.promise().base;
-            awaiting->running = false;
+            if (core->done && !awaiting->killRequested) return false;
             awaiting->child = core;
             core->parent = awaiting;
-            core->continuation = h;
+            core->continuation = core->done ? nullptr : std::coroutine_handle<>(h);
+            detail::Suspended(awaiting);
+            return true;
         }
         T await_resume() {
             if (awaiting) {
@@ -162,6 +169,8 @@ class [[nodiscard]] Task {
             core->observed = true;
             if (core->error) std::rethrow_exception(core->error);
             if (core->killed) throw OperationCanceled();
+            if constexpr (std::is_copy_constructible_v<T>)
+                if (keep) return *core->value;
             if constexpr (!std::is_void_v<T>) return std::move(*core->value);
         }
     };
@@ -171,7 +180,7 @@ class [[nodiscard]] Task {
     }
     Awaiter operator co_await() & {
         auto core = std::static_pointer_cast<detail::Core<T>>(core_);
-        return Awaiter{std::move(core), nullptr};
+        return Awaiter{std::move(core), nullptr, true};
     }
 
     // The result of a completed task (rethrows its fault).
