@@ -2,7 +2,9 @@
 add_library(lumo_options INTERFACE)
 target_compile_options(lumo_options INTERFACE -Wall -Wextra -Werror)
 if(LUMO_SANITIZE)
-  target_compile_options(lumo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+  # -fsanitize=function cannot handle coroutine frames under clang 14.
+  target_compile_options(lumo_options INTERFACE -fsanitize=address,undefined -fno-sanitize=function
+                                                -fno-omit-frame-pointer
                                                 -fno-sanitize-recover=undefined)
   target_link_options(lumo_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -39,7 +39,9 @@ struct AppState {
 
 std::atomic<bool> signalled{false};
 
-void OnQuitSignal(int) { signalled = true; }
+void OnQuitSignal(int) {
+    signalled = true;
+}
 
 AppState& S() {
     static AppState state;
@@ -63,26 +65,45 @@ std::string DefaultDataPath() {
 
 const char* ToString(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-        case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-        case RuntimePlatform::OSXEditor: return "OSXEditor";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case RuntimePlatform::LinuxEditor:
+            return "LinuxEditor";
+        case RuntimePlatform::WindowsEditor:
+            return "WindowsEditor";
+        case RuntimePlatform::OSXEditor:
+            return "OSXEditor";
     }
     return "Unknown";
 }
 
-RuntimePlatform Application::platform() { return S().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
+RuntimePlatform Application::platform() {
+    return S().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    S().platform = platform;
+}
 bool Application::isMobilePlatform() {
-    return S().platform == RuntimePlatform::Android || S().platform == RuntimePlatform::IPhonePlayer;
+    return S().platform == RuntimePlatform::Android ||
+           S().platform == RuntimePlatform::IPhonePlayer;
 }
 
-std::string Application::productName() { return S().productName; }
-std::string Application::version() { return S().version; }
-std::string Application::identifier() { return S().identifier; }
-std::string Application::companyName() { return S().companyName; }
+std::string Application::productName() {
+    return S().productName;
+}
+std::string Application::version() {
+    return S().version;
+}
+std::string Application::identifier() {
+    return S().identifier;
+}
+std::string Application::companyName() {
+    return S().companyName;
+}
 void Application::SetProductInfo(std::string productName, std::string version,
                                  std::string identifier, std::string companyName) {
     S().productName = std::move(productName);
@@ -95,10 +116,16 @@ std::string Application::persistentDataPath() {
     if (S().dataPath.empty()) S().dataPath = DefaultDataPath();
     return S().dataPath;
 }
-void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) {
+    S().dataPath = std::move(path);
+}
 
-NetworkReachability Application::internetReachability() { return S().reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { S().reachability = r; }
+NetworkReachability Application::internetReachability() {
+    return S().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    S().reachability = r;
+}
 
 void Application::OpenURL(const std::string& url) {
     S().urls.push_back(url);
@@ -106,19 +133,35 @@ void Application::OpenURL(const std::string& url) {
     bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     if (web && S().urlHandler) S().urlHandler(url);
 }
-const std::vector<std::string>& Application::openedUrls() { return S().urls; }
+const std::vector<std::string>& Application::openedUrls() {
+    return S().urls;
+}
 void Application::SetUrlHandler(std::function<void(const std::string&)> handler) {
     S().urlHandler = std::move(handler);
 }
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
 
-bool Application::isPlaying() { return S().playing; }
-bool Application::isFocused() { return S().focused; }
-bool Application::isQuitting() { return S().quitting; }
-void Application::Quit() { S().quitRequested = true; }
-bool Application::quitRequested() { return S().quitRequested || signalled; }
+bool Application::isPlaying() {
+    return S().playing;
+}
+bool Application::isFocused() {
+    return S().focused;
+}
+bool Application::isQuitting() {
+    return S().quitting;
+}
+void Application::Quit() {
+    S().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return S().quitRequested || signalled;
+}
 
 void Application::InstallQuitSignalHandlers() {
     struct sigaction action {};
@@ -127,32 +170,62 @@ void Application::InstallQuitSignalHandlers() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
-Event<>& Application::quitting() { return S().quitEvent; }
-Event<bool>& Application::pauseChanged() { return S().focusEvent; }
-void Application::SetPlaying(bool playing) { S().playing = playing; }
-void Application::SetFocused(bool focused) { S().focused = focused; }
-void Application::SetQuitting(bool quitting) { S().quitting = quitting; }
+Event<>& Application::quitting() {
+    return S().quitEvent;
+}
+Event<bool>& Application::pauseChanged() {
+    return S().focusEvent;
+}
+void Application::SetPlaying(bool playing) {
+    S().playing = playing;
+}
+void Application::SetFocused(bool focused) {
+    S().focused = focused;
+}
+void Application::SetQuitting(bool quitting) {
+    S().quitting = quitting;
+}
 void Application::ClearQuitRequest() {
     S().quitRequested = false;
     signalled = false;
 }
-void Application::ResetForTests() { S() = AppState(); }
+void Application::ResetForTests() {
+    S() = AppState();
+}
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+float Screen::dpi() {
+    return S().dpi;
+}
 void Screen::SetResolution(int width, int height, float dpi) {
     S().width = width;
     S().height = height;
     S().dpi = dpi;
 }
-int Screen::sleepTimeout() { return S().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { S().sleepTimeout = timeout; }
+int Screen::sleepTimeout() {
+    return S().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    S().sleepTimeout = timeout;
+}
 
-int SystemInfo::processorCount() { return S().processors; }
-DeviceType SystemInfo::deviceType() { return S().deviceType; }
-std::string SystemInfo::deviceModel() { return S().deviceModel; }
-std::string SystemInfo::deviceUniqueIdentifier() { return "virtual-" + S().identifier; }
+int SystemInfo::processorCount() {
+    return S().processors;
+}
+DeviceType SystemInfo::deviceType() {
+    return S().deviceType;
+}
+std::string SystemInfo::deviceModel() {
+    return S().deviceModel;
+}
+std::string SystemInfo::deviceUniqueIdentifier() {
+    return "virtual-" + S().identifier;
+}
 void SystemInfo::SetDevice(int processorCount, DeviceType type, std::string model) {
     S().processors = processorCount;
     S().deviceType = type;

@@ -8,14 +8,25 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, LinuxEditor, WindowsEditor, OSXEditor };
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class RuntimePlatform {
+    Android,
+    IPhonePlayer,
+    LinuxPlayer,
+    LinuxEditor,
+    WindowsEditor,
+    OSXEditor
+};
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
 
 const char* ToString(RuntimePlatform platform);
 
 class Application {
-public:
+  public:
     // The platform the build targets (a setting; Android unless changed).
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
@@ -68,7 +79,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();
@@ -80,7 +91,7 @@ public:
 };
 
 class SystemInfo {
-public:
+  public:
     static int processorCount();
     static DeviceType deviceType();
     static std::string deviceModel();

@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/object.h"
 
 namespace engine {
 
@@ -32,6 +33,12 @@ class Camera : public Component {
     // Cameras of greater depth draw later.
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+
+    // A base camera draws the scene; the overlay cameras of its stack draw over it in order.
+    enum class RenderType { Base, Overlay };
+    RenderType renderType() const { return renderType_; }
+    void SetRenderType(RenderType type) { renderType_ = type; }
+    std::vector<Ref<Camera>>& cameraStack() { return cameraStack_; }
 
     // Width over height: the screen's unless set.
     float aspect() const;
@@ -80,6 +87,8 @@ class Camera : public Component {
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     float depth_ = 0.0f;
+    RenderType renderType_ = RenderType::Base;
+    std::vector<Ref<Camera>> cameraStack_;
     std::optional<float> aspect_;
 };
 

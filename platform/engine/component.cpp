@@ -5,17 +5,25 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-std::string Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
+std::string Component::name() const {
+    return gameObject_ ? gameObject_->name() : Object::name();
+}
 
 void Component::SetName(std::string name) {
     if (gameObject_) gameObject_->SetName(std::move(name));
 }
 
-const std::string& Component::tag() const { return gameObject_->tag(); }
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
 
-bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

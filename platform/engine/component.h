@@ -14,7 +14,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -67,7 +67,7 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend struct EngineAccess;

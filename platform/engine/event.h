@@ -21,7 +21,7 @@ using EventToken = uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     EventToken Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
@@ -35,7 +35,8 @@ public:
         Compact();
     }
     void Clear() {
-        for (auto& l : listeners_) l->removed = true;
+        for (auto& l : listeners_)
+            l->removed = true;
         listeners_.clear();
     }
     // Live listeners.
@@ -56,7 +57,7 @@ public:
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
 
-private:
+  private:
     struct Listener {
         EventToken token;
         Handler handler;
@@ -66,8 +67,8 @@ private:
     static bool Live(const Listener& l) { return !l.removed && (!l.owner || l.owner->alive); }
     EventToken Add(Handler handler, LifeToken owner) {
         EventToken token = NextToken();
-        listeners_.push_back(std::make_shared<Listener>(Listener{token, std::move(handler),
-                                                                 std::move(owner)}));
+        listeners_.push_back(
+            std::make_shared<Listener>(Listener{token, std::move(handler), std::move(owner)}));
         return token;
     }
     void Compact() {

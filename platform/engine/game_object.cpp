@@ -16,9 +16,9 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return Place(std::unique_ptr<GameObject>(
-                     new GameObject(std::move(name), std::make_unique<Transform>())),
-                 parent);
+    return Place(
+        std::unique_ptr<GameObject>(new GameObject(std::move(name), std::make_unique<Transform>())),
+        parent);
 }
 
 GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* parent) {
@@ -60,7 +60,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::CollectHierarchy(std::vector<GameObject*>& out) const {
     out.push_back(const_cast<GameObject*>(this));
-    for (Transform* child : transform_->children()) child->gameObject()->CollectHierarchy(out);
+    for (Transform* child : transform_->children())
+        child->gameObject()->CollectHierarchy(out);
 }
 
 GameObject* GameObject::Find(const std::string& name) {

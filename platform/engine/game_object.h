@@ -14,7 +14,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // A new object at the root of the active scene (or of the scene being built), or under
     // the parent when one is given.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
@@ -79,7 +79,7 @@ public:
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Transform;
@@ -111,8 +111,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (int i = 0; i < transform_->childCount(); ++i)
-        if (auto* t = transform_->GetChild(i)->gameObject()->GetComponentInChildren<T>(
-                includeInactive))
+        if (auto* t =
+                transform_->GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
             return t;
     return nullptr;
 }
@@ -124,7 +124,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     for (auto* o : objects) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
-        for (auto* t : o->GetComponents<T>()) out.push_back(t);
+        for (auto* t : o->GetComponents<T>())
+            out.push_back(t);
     }
     return out;
 }

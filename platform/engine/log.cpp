@@ -24,9 +24,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -39,11 +42,13 @@ void Log::Write(LogLevel level, std::string_view message) {
     bool print = false;
     {
         std::lock_guard lock(State().mutex);
-        for (auto& [id, sink] : State().sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : State().sinks)
+            sinks.push_back(sink);
         print = State().consoleEnabled && level >= State().consoleLevel;
     }
     if (print) std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
-    for (auto& sink : sinks) sink(entry);
+    for (auto& sink : sinks)
+        sink(entry);
 }
 
 int Log::AddSink(Sink sink) {

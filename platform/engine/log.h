@@ -19,7 +19,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogEntry&)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -49,7 +49,7 @@ public:
 
 // Collects log lines while alive; by default keeps them off the console.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool quiet = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -64,7 +64,7 @@ public:
     int IndexOf(std::string_view text) const;
     void Clear();
 
-private:
+  private:
     struct Buffer;
     std::shared_ptr<Buffer> buffer_;
     int sink_;

@@ -165,7 +165,8 @@ Vector3 operator*(Quaternion q, Vector3 v) {
 
 Matrix4x4 Matrix4x4::identity() {
     Matrix4x4 r;
-    for (int i = 0; i < 4; ++i) r.m[i][i] = 1;
+    for (int i = 0; i < 4; ++i)
+        r.m[i][i] = 1;
     return r;
 }
 
@@ -211,7 +212,8 @@ Matrix4x4 Matrix4x4::Ortho(float l, float r, float b, float t, float n, float f)
 Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 out;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) out.m[r][c] = m[c][r];
+        for (int c = 0; c < 4; ++c)
+            out.m[r][c] = m[c][r];
     return out;
 }
 
@@ -230,19 +232,23 @@ Matrix4x4 Matrix4x4::inverse() const {
             if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
         if (std::fabs(a[pivot][col]) < 1e-12f) return Matrix4x4();
         if (pivot != col)
-            for (int c = 0; c < 8; ++c) std::swap(a[col][c], a[pivot][c]);
+            for (int c = 0; c < 8; ++c)
+                std::swap(a[col][c], a[pivot][c]);
         float inv = 1.0f / a[col][col];
-        for (int c = 0; c < 8; ++c) a[col][c] *= inv;
+        for (int c = 0; c < 8; ++c)
+            a[col][c] *= inv;
         for (int r = 0; r < 4; ++r) {
             if (r == col) continue;
             float f = a[r][col];
             if (f == 0) continue;
-            for (int c = 0; c < 8; ++c) a[r][c] -= f * a[col][c];
+            for (int c = 0; c < 8; ++c)
+                a[r][c] -= f * a[col][c];
         }
     }
     Matrix4x4 out;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) out.m[r][c] = a[r][c + 4];
+        for (int c = 0; c < 4; ++c)
+            out.m[r][c] = a[r][c + 4];
     return out;
 }
 
@@ -276,7 +282,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += a.m[r][k] * b.m[k][c];
+            for (int k = 0; k < 4; ++k)
+                s += a.m[r][k] * b.m[k][c];
             out.m[r][c] = s;
         }
     return out;

@@ -15,11 +15,21 @@ inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = 1.17549435e-38f;
 inline constexpr float Infinity = INFINITY;
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float InverseLerp(float a, float b, float v) {
     return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
 }
@@ -35,21 +45,31 @@ inline float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);
     return d > 180.0f ? d - 360.0f : d;
 }
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 inline float MoveTowardsAngle(float current, float target, float maxDelta) {
     float d = DeltaAngle(current, target);
     if (-maxDelta < d && d < maxDelta) return target;
     return MoveTowards(current, current + d, maxDelta);
 }
-inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) <
            std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 // Nearest integer, halves to the even one.
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+inline int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
 inline float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
@@ -190,7 +210,9 @@ struct Vector3 {
         float m = d.magnitude();
         return (m <= maxDelta || m == 0.0f) ? target : current + d / m * maxDelta;
     }
-    static Vector3 Reflect(Vector3 dir, Vector3 normal) { return dir - 2.0f * Dot(dir, normal) * normal; }
+    static Vector3 Reflect(Vector3 dir, Vector3 normal) {
+        return dir - 2.0f * Dot(dir, normal) * normal;
+    }
     // Unsigned angle in degrees.
     static float Angle(Vector3 from, Vector3 to) {
         float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
@@ -307,7 +329,9 @@ struct Color {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
                 x.a + (y.a - x.a) * t};
     }
-    friend constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+    friend constexpr Color operator*(Color c, float s) {
+        return {c.r * s, c.g * s, c.b * s, c.a * s};
+    }
     friend constexpr Color operator*(Color x, Color y) {
         return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
     }
@@ -324,15 +348,15 @@ struct Color {
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 255;
     constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
-    explicit Color32(Color c)
-        : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
+    explicit Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
     operator Color() const {  // NOLINT: converts implicitly like the engine's
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
     friend constexpr bool operator==(Color32, Color32) = default;
 
-private:
+  private:
     static uint8_t ToByte(float v) {
         return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
     }
@@ -394,7 +418,8 @@ struct Plane {
     Vector3 normal;
     float distance = 0;
     Plane() = default;
-    Plane(Vector3 n, Vector3 point) : normal(n.normalized()), distance(-Vector3::Dot(normal, point)) {}
+    Plane(Vector3 n, Vector3 point)
+        : normal(n.normalized()), distance(-Vector3::Dot(normal, point)) {}
     float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }
     bool Raycast(const Ray& ray, float& enter) const;
 };

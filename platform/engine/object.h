@@ -19,7 +19,7 @@ std::string TypeName() {
 struct EngineAccess;
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -40,7 +40,7 @@ public:
     // Raised once, when the object is destroyed (at the moment it is marked).
     Event<>& destroyed() { return destroyed_; }
 
-private:
+  private:
     friend struct EngineAccess;
     // Marks the object as gone and raises destroyed(); idempotent.
     void MarkDestroyed();
@@ -54,13 +54,13 @@ private:
 // A weak handle: reads as null once its target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                           // NOLINT
     Ref(T* target) : ptr_(target), life_(target ? target->lifeState() : nullptr) {}  // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -75,7 +75,7 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeState> life_;
 };

@@ -33,7 +33,8 @@ nlohmann::json& Values() {
     auto text = files::Read(path, &error);
     auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!text || !doc.is_object()) {
-        Log::Error("The preference store could not be read: " + (text ? "not a JSON object" : error));
+        Log::Error("The preference store could not be read: " +
+                   (text ? "not a JSON object" : error));
         files::KeepAside(path);
         return *s.values;
     }
@@ -79,12 +80,18 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get<std::string>(key, "string").value_or(defaultValue);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, "int", value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, "float", value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, "int", value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, "float", value);
+}
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Set(key, "string", value);
 }
-bool PlayerPrefs::HasKey(const std::string& key) { return Values().contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
 void PlayerPrefs::DeleteKey(const std::string& key) {
     if (Values().erase(key) > 0) S().dirty = true;
 }

@@ -25,7 +25,9 @@ uint32_t Next(Random::State& s) {
     return s.s3;
 }
 
-float Unit(Random::State& s) { return static_cast<float>(Next(s) & 0x7FFFFFu) / 8388607.0f; }
+float Unit(Random::State& s) {
+    return static_cast<float>(Next(s) & 0x7FFFFFu) / 8388607.0f;
+}
 
 int IntRange(Random::State& s, int min, int max) {
     if (max <= min) return min;
@@ -46,12 +48,24 @@ Random::State& Global() {
 
 }  // namespace
 
-void Random::InitState(int seed) { Global() = Seeded(seed); }
-Random::State Random::GetState() { return Global(); }
-void Random::SetState(const State& state) { Global() = state; }
-int Random::Range(int min, int max) { return IntRange(Global(), min, max); }
-float Random::Range(float min, float max) { return FloatRange(Global(), min, max); }
-float Random::value() { return Unit(Global()); }
+void Random::InitState(int seed) {
+    Global() = Seeded(seed);
+}
+Random::State Random::GetState() {
+    return Global();
+}
+void Random::SetState(const State& state) {
+    Global() = state;
+}
+int Random::Range(int min, int max) {
+    return IntRange(Global(), min, max);
+}
+float Random::Range(float min, float max) {
+    return FloatRange(Global(), min, max);
+}
+float Random::value() {
+    return Unit(Global());
+}
 
 Vector2 Random::insideUnitCircle() {
     float angle = value() * 2.0f * Mathf::PI;
@@ -66,7 +80,9 @@ Vector3 Random::onUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 Quaternion Random::rotation() {
     return Quaternion(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f),
@@ -75,9 +91,17 @@ Quaternion Random::rotation() {
 }
 
 Random::Generator::Generator(int seed) : state(Seeded(seed)) {}
-uint32_t Random::Generator::NextUInt() { return Next(state); }
-int Random::Generator::Range(int min, int max) { return IntRange(state, min, max); }
-float Random::Generator::Range(float min, float max) { return FloatRange(state, min, max); }
-float Random::Generator::value() { return Unit(state); }
+uint32_t Random::Generator::NextUInt() {
+    return Next(state);
+}
+int Random::Generator::Range(int min, int max) {
+    return IntRange(state, min, max);
+}
+float Random::Generator::Range(float min, float max) {
+    return FloatRange(state, min, max);
+}
+float Random::Generator::value() {
+    return Unit(state);
+}
 
 }  // namespace engine

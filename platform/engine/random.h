@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     struct State {
         uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         friend bool operator==(const State&, const State&) = default;
@@ -31,7 +31,7 @@ public:
 
     // A generator of its own, for code that must not touch the global sequence.
     class Generator {
-    public:
+      public:
         explicit Generator(int seed);
         uint32_t NextUInt();
         int Range(int min, int max);

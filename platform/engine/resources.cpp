@@ -26,17 +26,25 @@ bool SafeName(const std::string& name) {
 
 }  // namespace
 
-void Resources::AddSearchPath(std::string folder) { S().paths.push_back(std::move(folder)); }
+void Resources::AddSearchPath(std::string folder) {
+    S().paths.push_back(std::move(folder));
+}
 void Resources::ClearSearchPaths() {
     S().paths.clear();
     S().cache.clear();
 }
-void Resources::UnloadUnusedAssets() { S().cache.clear(); }
+void Resources::UnloadUnusedAssets() {
+    S().cache.clear();
+}
 void Resources::Register(const std::string& name, nlohmann::json document) {
     S().registered[name] = std::move(document);
 }
-void Resources::Unregister(const std::string& name) { S().registered.erase(name); }
-void Resources::ClearRegistered() { S().registered.clear(); }
+void Resources::Unregister(const std::string& name) {
+    S().registered.erase(name);
+}
+void Resources::ClearRegistered() {
+    S().registered.clear();
+}
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
     if (auto it = S().registered.find(name); it != S().registered.end()) return it->second;
@@ -65,7 +73,8 @@ TextAssetRef Resources::LoadText(const std::string& name) {
     for (const auto& folder : S().paths) {
         std::string path = files::Join(folder, name);
         if (!files::Exists(path)) continue;
-        if (auto text = files::Read(path)) return std::make_shared<TextAsset>(TextAsset{name, *text});
+        if (auto text = files::Read(path))
+            return std::make_shared<TextAsset>(TextAsset{name, *text});
     }
     return nullptr;
 }

@@ -29,7 +29,7 @@ struct TextAsset {
 using TextAssetRef = std::shared_ptr<const TextAsset>;
 
 class Resources {
-public:
+  public:
     // Folders searched for "<name>.json" (and "<name>" for text assets), in order.
     static void AddSearchPath(std::string folder);
     static void ClearSearchPaths();

@@ -139,12 +139,15 @@ void SceneManager::Register(const std::string& path, Builder builder) {
     list.push_back({path, std::move(builder)});
 }
 
-int SceneManager::buildListCount() { return static_cast<int>(State().buildList.size()); }
+int SceneManager::buildListCount() {
+    return static_cast<int>(State().buildList.size());
+}
 
 std::string SceneManager::buildListPath(int index) {
     auto& list = State().buildList;
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].path
-                                                                 : std::string();
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? list[static_cast<size_t>(index)].path
+               : std::string();
 }
 
 std::string SceneManager::NameFromPath(const std::string& path) {
@@ -182,7 +185,8 @@ Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode
     if (index < 0) return nullptr;
     std::string path = buildListPath(index);
     if (mode == LoadSceneMode::Single)
-        for (auto& other : State().scenes) UnloadSceneAsync(other.get());
+        for (auto& other : State().scenes)
+            UnloadSceneAsync(other.get());
     Scene* scene = detail::CreateScene(NameFromPath(path), path, index);
     detail::BuildScene(scene);
     if (mode == LoadSceneMode::Single) SetActiveScene(scene);
@@ -212,7 +216,8 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
         // Still loading: drop the load; the scene leaves the list at the end of the frame.
         for (auto& l : State().loads)
             if (l.scene.get() == scene) A::Complete(l.operation.get());
-        std::erase_if(State().loads, [&](const detail::SceneLoad& l) { return l.scene.get() == scene; });
+        std::erase_if(State().loads,
+                      [&](const detail::SceneLoad& l) { return l.scene.get() == scene; });
     }
     State().unloads.push_back({op, Ref<Scene>(scene), 1});
     return op;
@@ -224,7 +229,9 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& nameOrPath) 
     return UnloadSceneAsync(scene);
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(State().scenes.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(State().scenes.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& scenes = State().scenes;
@@ -283,9 +290,17 @@ void SceneManager::MoveToPersistentScene(GameObject* object) {
     A::Roots(target).push_back(object);
 }
 
-Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return State().sceneLoaded; }
-Event<Scene*>& SceneManager::sceneUnloaded() { return State().sceneUnloaded; }
-Event<Scene*, Scene*>& SceneManager::activeSceneChanged() { return State().activeSceneChanged; }
-void SceneManager::SetAsyncLoadFrames(int frames) { State().asyncLoadFrames = std::max(1, frames); }
+Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return State().sceneLoaded;
+}
+Event<Scene*>& SceneManager::sceneUnloaded() {
+    return State().sceneUnloaded;
+}
+Event<Scene*, Scene*>& SceneManager::activeSceneChanged() {
+    return State().activeSceneChanged;
+}
+void SceneManager::SetAsyncLoadFrames(int frames) {
+    State().asyncLoadFrames = std::max(1, frames);
+}
 
 }  // namespace engine

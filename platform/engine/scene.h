@@ -21,7 +21,7 @@ struct SceneReference {
 };
 
 class Scene : public Object {
-public:
+  public:
     const std::string& path() const { return path_; }
     // -1 for scenes outside the build list (the persistent scene).
     int buildIndex() const { return buildIndex_; }
@@ -32,7 +32,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
-private:
+  private:
     friend class World;
     friend class SceneManager;
     friend class GameObject;
@@ -52,13 +52,14 @@ private:
 // Progress of an asynchronous load or unload, driven by the frame loop.
 class AsyncOperation {
     friend struct EngineAccess;
-public:
+
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     // Raised once, when the operation is done.
     Event<AsyncOperation*>& completed() { return completed_; }
 
-private:
+  private:
     friend class World;
     float progress_ = 0;
     bool done_ = false;
@@ -69,7 +70,7 @@ using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     // Adds a scene to the build list under its project path ("content/scenes/Game.scene").
@@ -82,7 +83,8 @@ public:
     static int BuildIndexOf(const std::string& nameOrPath);
 
     // Builds the scene now. Nothing (logged) when it is not in the build list.
-    static Scene* LoadScene(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::Additive);
+    static Scene* LoadScene(const std::string& nameOrPath,
+                            LoadSceneMode mode = LoadSceneMode::Additive);
     // The scene appears in the scene list at once, not loaded; it loads over a few frames.
     static AsyncOperationPtr LoadSceneAsync(const std::string& nameOrPath,
                                             LoadSceneMode mode = LoadSceneMode::Additive);

@@ -20,6 +20,8 @@ TemplateRef Templates::Find(const std::string& name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 }  // namespace engine

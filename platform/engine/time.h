@@ -4,7 +4,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Scaled; inside a fixed step, the fixed step.
     static float deltaTime();
     static float unscaledDeltaTime();

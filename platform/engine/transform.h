@@ -12,7 +12,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Quaternion localRotation() const { return localRotation_; }
@@ -78,7 +78,7 @@ public:
     // A descendant by "name" or "child/grandchild" path.
     Transform* Find(const std::string& path) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class World;

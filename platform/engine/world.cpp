@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/world_state.h"
 
 namespace engine {
@@ -38,25 +39,32 @@ void Guarded(Component* c, const char* hook, F&& f) {
 
 void RunPhase(Phase phase) {
     auto handlers = State().phases[static_cast<int>(phase)];
-    for (auto& h : handlers) h.handler();
+    for (auto& h : handlers)
+        h.handler();
 }
 
 std::vector<Component*> Snapshot() {
     std::vector<Component*> out;
     out.reserve(State().components.size());
-    for (auto& e : State().components) out.push_back(e.component);
+    for (auto& e : State().components)
+        out.push_back(e.component);
     return out;
 }
 
 // Components that currently receive per-frame hooks.
-bool Receives(const Component* c) { return c->alive() && c->isActiveAndEnabled() && c->awoken(); }
+bool Receives(const Component* c) {
+    return c->alive() && c->isActiveAndEnabled() && c->awoken();
+}
 
 void CollectHierarchy(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
-    for (Transform* child : root->transform()->children()) CollectHierarchy(child->gameObject(), out);
+    for (Transform* child : root->transform()->children())
+        CollectHierarchy(child->gameObject(), out);
 }
 
-bool IsTransform(const Component* c) { return dynamic_cast<const Transform*>(c) != nullptr; }
+bool IsTransform(const Component* c) {
+    return dynamic_cast<const Transform*>(c) != nullptr;
+}
 
 }  // namespace
 
@@ -154,7 +162,8 @@ void World::OnDeactivating(GameObject* root) {
         }
         if (!o->activeInHierarchy() && (any || o->alive())) turnedOff.push_back(o);
     }
-    for (GameObject* o : turnedOff) o->deactivated().Invoke();
+    for (GameObject* o : turnedOff)
+        o->deactivated().Invoke();
 }
 
 void World::OnEnabledChanged(Component* c) {
@@ -167,7 +176,9 @@ void World::OnEnabledChanged(Component* c) {
     }
 }
 
-World::BuildScope::BuildScope() { ++State().buildDepth; }
+World::BuildScope::BuildScope() {
+    ++State().buildDepth;
+}
 
 World::BuildScope::~BuildScope() {
     if (--State().buildDepth > 0) return;
@@ -176,7 +187,9 @@ World::BuildScope::~BuildScope() {
     RunActivation(std::move(batch));
 }
 
-bool World::building() { return State().buildDepth > 0; }
+bool World::building() {
+    return State().buildDepth > 0;
+}
 
 Scene* World::SceneForNewObjects() {
     auto& s = State();
@@ -196,7 +209,8 @@ void MarkHierarchy(GameObject* root) {
     std::vector<GameObject*> objects;
     CollectHierarchy(root, objects);
     for (GameObject* o : objects) {
-        for (auto& comp : o->components()) A::MarkDestroyed(comp.get());
+        for (auto& comp : o->components())
+            A::MarkDestroyed(comp.get());
         A::MarkDestroyed(o);
     }
 }
@@ -235,7 +249,8 @@ void FreeHierarchy(GameObject* root) {
     std::unordered_set<Component*> gone;
     std::unordered_set<GameObject*> goneObjects(objects.begin(), objects.end());
     for (GameObject* o : objects)
-        for (auto& c : o->components()) gone.insert(c.get());
+        for (auto& c : o->components())
+            gone.insert(c.get());
     Unregister(gone);
     A::DetachFromParent(root->transform());
     std::vector<Scene*> scenes;
@@ -283,7 +298,9 @@ void World::QueueDestroy(Object* object) {
     }
 }
 
-void Destroy(Object* object) { World::QueueDestroy(object); }
+void Destroy(Object* object) {
+    World::QueueDestroy(object);
+}
 
 void Destroy(Object* object, float delaySeconds) {
     if (!object) return;
@@ -293,13 +310,21 @@ void Destroy(Object* object, float delaySeconds) {
 
 // ---- instantiate ----
 
+namespace {
+GameObject* CreateRoot(const Template& templ, Transform* parent) {
+    return templ.root == Template::Root::RectTransform
+               ? GameObject::CreateWith<RectTransform>(templ.name, parent)
+               : GameObject::Create(templ.name, parent);
+}
+}  // namespace
+
 GameObject* Instantiate(const TemplateRef& templ, Transform* parent, bool active) {
     if (!templ) {
         Log::Error("Instantiate: the template is missing");
         return nullptr;
     }
     World::BuildScope scope;
-    GameObject* root = GameObject::Create(templ->name, parent);
+    GameObject* root = CreateRoot(*templ, parent);
     if (templ->build) templ->build(*root);
     if (!active) root->SetActive(false);
     return root;
@@ -312,7 +337,7 @@ GameObject* Instantiate(const TemplateRef& templ, Vector3 position, Quaternion r
         return nullptr;
     }
     World::BuildScope scope;
-    GameObject* root = GameObject::Create(templ->name, parent);
+    GameObject* root = CreateRoot(*templ, parent);
     if (templ->build) templ->build(*root);
     root->transform()->SetPosition(position);
     root->transform()->SetRotation(rotation);
@@ -329,17 +354,23 @@ std::vector<GameObject*> AllGameObjects() {
     std::vector<GameObject*> out;
     auto add = [&](Scene* scene) {
         if (!scene || !scene->isLoaded()) return;
-        for (GameObject* root : scene->GetRootGameObjects()) CollectHierarchy(root, out);
+        for (GameObject* root : scene->GetRootGameObjects())
+            CollectHierarchy(root, out);
     };
-    for (auto& scene : State().scenes) add(scene.get());
+    for (auto& scene : State().scenes)
+        add(scene.get());
     add(State().persistent.get());
     return out;
 }
 
 // ---- frame loop ----
 
-void World::SetVirtualFrameTime(float seconds) { State().virtualFrameTime = seconds; }
-float World::virtualFrameTime() { return State().virtualFrameTime; }
+void World::SetVirtualFrameTime(float seconds) {
+    State().virtualFrameTime = seconds;
+}
+float World::virtualFrameTime() {
+    return State().virtualFrameTime;
+}
 void World::UseWallClock(bool wallClock) {
     State().wallClock = wallClock;
     State().lastWallTime = std::chrono::steady_clock::now();
@@ -400,7 +431,8 @@ void World::Step(float unscaledDelta) {
 }
 
 void World::RunFrames(int frames) {
-    for (int i = 0; i < frames && !State().shutDown; ++i) Step();
+    for (int i = 0; i < frames && !State().shutDown; ++i)
+        Step();
 }
 
 bool World::RunUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -437,10 +469,12 @@ void DestroyEverything() {
     s.loads.clear();
     s.unloads.clear();
     std::vector<Scene*> scenes;
-    for (auto& scene : s.scenes) scenes.push_back(scene.get());
+    for (auto& scene : s.scenes)
+        scenes.push_back(scene.get());
     if (s.persistent) scenes.push_back(s.persistent.get());
     for (Scene* scene : scenes)
-        for (GameObject* root : scene->GetRootGameObjects()) World::QueueDestroy(root);
+        for (GameObject* root : scene->GetRootGameObjects())
+            World::QueueDestroy(root);
     detail::ProcessDestroys();
     s.scenes.clear();
     s.persistent.reset();
@@ -487,24 +521,56 @@ void World::Reset() {
     Application::ClearQuitRequest();
 }
 
-Event<>& World::resetting() { return State().resetting; }
+Event<>& World::resetting() {
+    return State().resetting;
+}
 
 // ---- time ----
 
-float Time::deltaTime() { return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime; }
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-double Time::timeAsDouble() { return State().inFixedStep ? State().fixedTime : State().time; }
-double Time::unscaledTimeAsDouble() { return State().unscaledTime; }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = std::max(0.0001f, seconds); }
-float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
-float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-int Time::frameCount() { return State().frameCount; }
-bool Time::inFixedTimeStep() { return State().inFixedStep; }
-float Time::maximumDeltaTime() { return State().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { State().maximumDeltaTime = seconds; }
+float Time::deltaTime() {
+    return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+double Time::timeAsDouble() {
+    return State().inFixedStep ? State().fixedTime : State().time;
+}
+double Time::unscaledTimeAsDouble() {
+    return State().unscaledTime;
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    State().fixedDeltaTime = std::max(0.0001f, seconds);
+}
+float Time::fixedTime() {
+    return static_cast<float>(State().fixedTime);
+}
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(0.0f, scale);
+}
+int Time::frameCount() {
+    return State().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return State().inFixedStep;
+}
+float Time::maximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    State().maximumDeltaTime = seconds;
+}
 
 }  // namespace engine

@@ -16,18 +16,18 @@ namespace engine {
 
 // Points in the frame where subsystems hook in.
 enum class Phase {
-    Input,       // before anything else in the frame
-    FixedStep,   // after the components' fixed update, once per fixed step (physics)
-    Tasks,       // after update: routines and tasks resume
-    Tweens,      // after tasks
-    CameraBrain, // after late update
-    Render,      // after the camera brain
-    EndOfFrame,  // end-of-frame waits
+    Input,        // before anything else in the frame
+    FixedStep,    // after the components' fixed update, once per fixed step (physics)
+    Tasks,        // after update: routines and tasks resume
+    Tweens,       // after tasks
+    CameraBrain,  // after late update
+    Render,       // after the camera brain
+    EndOfFrame,   // end-of-frame waits
     Count
 };
 
 class World {
-public:
+  public:
     // Runs one frame on the clock (the virtual frame time, or the wall clock when chosen).
     static void Step();
     // Runs one frame of the given unscaled length.
@@ -56,7 +56,7 @@ public:
     // While building (a scene or a template), new components wait; they wake together when the
     // outermost build ends, sorted by execution order and creation.
     class BuildScope {
-    public:
+      public:
         BuildScope();
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;

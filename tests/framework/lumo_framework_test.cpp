@@ -7,39 +7,12 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "framework/progress_event.h"
+#include "support/recording_framework_handler.h"
 #include "support/world_fixture.h"
 
 namespace {
 
-using Lumoworks::Framework::ILumoFrameworkHandler;
 using Lumoworks::Framework::ProgressEvent;
-
-class RecordingHandler : public ILumoFrameworkHandler {
-  public:
-    LumoFrameworkSettings& FrameworkSettings() override { return settings; }
-    void OnGameStarted(int index, const std::string& id, const std::string& status) override {
-        calls.push_back("started " + std::to_string(index) + " " + id + " " + status);
-    }
-    void OnGamePlayed(int index, const std::string& id, bool won, const std::string& status,
-                      bool canShowAd) override {
-        calls.push_back("played " + std::to_string(index) + " " + id + " " + (won ? "1" : "0") +
-                        " " + status + " " + (canShowAd ? "ad" : "noad"));
-    }
-    void ShowInterstitial(const std::string& placement, std::function<void()> done) override {
-        calls.push_back("interstitial " + placement);
-        pendingInterstitial = std::move(done);
-    }
-    void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
-        calls.push_back("rewarded " + placement);
-        done(true);
-    }
-    bool HasRewardedVideo() override { return true; }
-    bool HasInterstitial() override { return false; }
-
-    LumoFrameworkSettings settings;
-    std::vector<std::string> calls;
-    std::function<void()> pendingInterstitial;
-};
 
 class LumoFrameworkTest : public testsupport::WorldTest {
   protected:
@@ -75,16 +48,16 @@ TEST_F(LumoFrameworkTest, WithoutAHandlerSettingsComeFromTheAssetOrTheDefaults) 
 }
 
 TEST_F(LumoFrameworkTest, CallsGoToTheHandler) {
-    RecordingHandler handler;
+    testsupport::RecordingFrameworkHandler handler;
+    handler.holdInterstitials = true;
     handler.settings.levelsBeforeNoInternetPopup = 7;
-    LumoFramework::SetHandler(&handler);
     EXPECT_EQ(LumoFramework::Settings().levelsBeforeNoInternetPopup, 7);
     LumoFramework::OnGameStarted(4, "lvl", "");
     LumoFramework::OnGamePlayed(4, "lvl", true, "", true);
     int done = 0;
     LumoFramework::ShowInterstitial("levelcomplete_interstitial", [&] { ++done; });
     EXPECT_EQ(done, 0) << "the handler decides when it completes";
-    handler.pendingInterstitial();
+    handler.CloseInterstitials();
     EXPECT_EQ(done, 1);
     bool rewarded = false;
     LumoFramework::ShowRewardedVideo("p", [&](bool ok) { rewarded = ok; });
@@ -96,8 +69,7 @@ TEST_F(LumoFrameworkTest, CallsGoToTheHandler) {
 }
 
 TEST_F(LumoFrameworkTest, TesterSwitchesAnswerAtOnceWithoutTheHandler) {
-    RecordingHandler handler;
-    LumoFramework::SetHandler(&handler);
+    testsupport::RecordingFrameworkHandler handler;
     LumoFramework::IsRewardedSkipped = true;
     LumoFramework::IsInterstitialSkipped = true;
     engine::LogCapture log;

@@ -9,14 +9,14 @@
 namespace testsupport {
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     // The test's own data folder (empty at the start).
     const std::string& dataDir() const { return dataDir_; }
 
-private:
+  private:
     std::string dataDir_;
 };
 

@@ -1,0 +1,119 @@
+#include "tween/manager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "tween/core.h"
+
+namespace tween::detail {
+
+namespace {
+constexpr int kShakeSeed = 0x7A3E11;
+}
+
+Manager::Manager() : shakeRandom_(kShakeSeed) {
+    Reserve();
+}
+
+Manager& Manager::Get() {
+    static Manager* manager = [] {
+        auto* m = new Manager();
+        engine::World::AddPhaseHandler(engine::Phase::Tweens, [m] { m->Update(); });
+        engine::World::resetting().Subscribe([m] { m->Reset(); });
+        return m;
+    }();
+    return *manager;
+}
+
+void Manager::Reserve() {
+    tweens_.reserve(static_cast<size_t>(tweenCapacity_ + sequenceCapacity_));
+}
+
+void Manager::Add(const std::shared_ptr<Core>& core) {
+    (updating_ ? pending_ : tweens_).push_back(core);
+    if (core->isSequence) {
+        if (++liveSequences_ > sequenceCapacity_) {
+            int grown = std::max(sequenceCapacity_ * 2, liveSequences_);
+            engine::Log::WarningF("Tweens: more than {} sequences alive; capacity raised to {}",
+                                  sequenceCapacity_, grown);
+            sequenceCapacity_ = grown;
+            Reserve();
+        }
+    } else if (++liveTweens_ > tweenCapacity_) {
+        int grown = std::max(tweenCapacity_ * 2, liveTweens_);
+        engine::Log::WarningF("Tweens: more than {} tweens alive; capacity raised to {}",
+                              tweenCapacity_, grown);
+        tweenCapacity_ = grown;
+        Reserve();
+    }
+}
+
+void Manager::OnDied(const Core& core) {
+    if (core.isSequence)
+        liveSequences_ = std::max(0, liveSequences_ - 1);
+    else
+        liveTweens_ = std::max(0, liveTweens_ - 1);
+}
+
+std::vector<std::shared_ptr<Core>> Manager::TopLevel() const {
+    std::vector<std::shared_ptr<Core>> out;
+    for (const auto* list : {&tweens_, &pending_})
+        for (const auto& core : *list)
+            if (!core->dead && !core->parent) out.push_back(core);
+    return out;
+}
+
+void Manager::SetCapacity(int tweens, int sequences) {
+    tweenCapacity_ = std::max(0, tweens);
+    sequenceCapacity_ = std::max(0, sequences);
+    Reserve();
+}
+
+void Manager::RestoreDefaults() {
+    defaultEase = kDefaultEase;
+    SetCapacity(kDefaultTweenCapacity, kDefaultSequenceCapacity);
+}
+
+void Manager::Update() {
+    float scaled = engine::Time::deltaTime();
+    float unscaled = engine::Time::unscaledDeltaTime();
+    updating_ = true;
+    // New tweens wait in pending_, so the list does not grow while it is walked.
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<Core> core = tweens_[i];
+        if (core->dead || core->parent) continue;
+        try {
+            core->Update(core->unscaled ? unscaled : scaled);
+        } catch (const std::exception& e) {
+            engine::Log::ErrorF("Tweens: a tween failed and was killed: {}", e.what());
+            core->Kill();
+        } catch (...) {
+            engine::Log::Error("Tweens: a tween failed and was killed");
+            core->Kill();
+        }
+    }
+    updating_ = false;
+    std::erase_if(tweens_, [](const std::shared_ptr<Core>& c) { return c->dead || c->parent; });
+    tweens_.insert(tweens_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+void Manager::Reset() {
+    auto tweens = std::move(tweens_);
+    auto pending = std::move(pending_);
+    tweens_.clear();
+    pending_.clear();
+    for (auto& core : tweens)
+        core->Abandon();
+    for (auto& core : pending)
+        core->Abandon();
+    updating_ = false;
+    liveTweens_ = liveSequences_ = 0;
+    shakeRandom_ = engine::Random::Generator(kShakeSeed);
+    RestoreDefaults();
+}
+
+}  // namespace tween::detail

@@ -1,0 +1,57 @@
+#pragma once
+// The tweens alive: their frame update (in the frame loop's tween phase), counts, capacity,
+// the library's settings and the shake generator. Internal to the library.
+
+#include <memory>
+#include <vector>
+
+#include "engine/random.h"
+#include "tween/ease.h"
+
+namespace tween::detail {
+
+class Core;
+
+class Manager {
+  public:
+    static constexpr int kDefaultTweenCapacity = 200;
+    static constexpr int kDefaultSequenceCapacity = 50;
+    static constexpr Ease kDefaultEase = Ease::OutQuad;
+
+    // Installs the frame update on first use.
+    static Manager& Get();
+
+    // A new tween or sequence; one created during the update plays from the next update.
+    void Add(const std::shared_ptr<Core>& core);
+    void OnDied(const Core& core);
+    // The live tweens at the top level (not nested), in creation order.
+    std::vector<std::shared_ptr<Core>> TopLevel() const;
+
+    void SetCapacity(int tweens, int sequences);
+    int tweenCapacity() const { return tweenCapacity_; }
+    int sequenceCapacity() const { return sequenceCapacity_; }
+
+    Ease defaultEase = kDefaultEase;
+    // Drives shakes; seeded afresh with the world, so every run shakes alike.
+    engine::Random::Generator& shakeRandom() { return shakeRandom_; }
+
+    // Default ease and capacity.
+    void RestoreDefaults();
+
+  private:
+    Manager();
+    void Update();
+    void Reset();
+    void Reserve();
+
+    std::vector<std::shared_ptr<Core>> tweens_;
+    std::vector<std::shared_ptr<Core>> pending_;
+    bool updating_ = false;
+    int liveTweens_ = 0;
+    int liveSequences_ = 0;
+    int tweenCapacity_ = kDefaultTweenCapacity;
+    int sequenceCapacity_ = kDefaultSequenceCapacity;
+    engine::Random::Generator shakeRandom_;
+};
+
+}  // namespace tween::detail

@@ -1,0 +1,58 @@
+#pragma once
+// The base of the panel animations: the owning panel, the busy flags and the timings.
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "presentation/ipanel_extension.h"
+#include "tween/sequence.h"
+
+namespace Lumoworks::PanelSystem {
+
+class BasePanelExtension : public engine::Component, public IPanelExtension {
+  public:
+    IPanel* Panel() const override { return panel; }
+    engine::CanvasGroup* CanvasGroup() const override { return canvasGroup.get(); }
+    engine::RectTransform* RectTransform() const override { return rectTransform.get(); }
+    // The id of every tween the extension makes.
+    int InstanceID() const override { return GetInstanceID(); }
+    bool IsInitialized() const override { return isInitialized; }
+    bool IsAppearing() const override { return isAppearing; }
+    bool IsDisappearing() const override { return isDisappearing; }
+    float AppearDelay() const override { return appearDelayValue; }
+    float DisappearDelay() const override { return disappearDelayValue; }
+    float AppearDuration() const override { return appearDurationValue; }
+    float DisappearDuration() const override { return disappearDurationValue; }
+
+  protected:
+    virtual void SetAppearDelay(float v) { appearDelayValue = v; }
+    virtual void SetDisappearDelay(float v) { disappearDelayValue = v; }
+    virtual void SetAppearDuration(float v) { appearDurationValue = v; }
+    virtual void SetDisappearDuration(float v) { disappearDurationValue = v; }
+
+    // Takes the owning panel (the given one, else the nearest up the hierarchy), the canvas
+    // group and the rectangle; false when already initialised.
+    bool BeginInitialize(IPanel* owner);
+    // Kills the running tweens of this extension; a killed show or hide clears its flag, so the
+    // panel waiting on it goes on.
+    void KillRunning();
+    // Kills what runs, raises the flag and makes the sequence (id InstanceID(), unscaled time).
+    tween::Sequence StartSequence(bool appearing, float startDelay);
+    // Appends the callback that lowers the flag and plays the sequence.
+    void FinishSequence(const tween::Sequence& sequence, bool appearing);
+
+    IPanel* panel = nullptr;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::RectTransform> rectTransform;
+    bool isInitialized = false;
+    bool isAppearing = false;
+    bool isDisappearing = false;
+
+  private:
+    tween::Callback ClearWhenDone(bool appearing);
+
+    unsigned generation = 0;  // one per show or hide; a stale callback changes nothing
+    float appearDelayValue = 0, disappearDelayValue = 0;
+    float appearDurationValue = 0, disappearDurationValue = 0;
+};
+
+}  // namespace Lumoworks::PanelSystem

@@ -1,0 +1,28 @@
+#pragma once
+// Fades the panel's canvas group in and out.
+
+#include "presentation/base_panel_extension.h"
+#include "tween/ease.h"
+
+namespace Lumoworks::PanelSystem {
+
+class FadePanelExtension : public BasePanelExtension {
+  public:
+    float appearDelay = 0, disappearDelay = 0;
+    float appearDuration = 0.25f, disappearDuration = 0.25f;
+    tween::Ease appearEase = tween::Ease::Linear, disappearEase = tween::Ease::Linear;
+    float appearFade = 1, disappearFade = 0;
+    bool isVisibleAtStart = false;
+
+    float AppearDelay() const override { return appearDelay; }
+    float DisappearDelay() const override { return disappearDelay; }
+    float AppearDuration() const override { return appearDuration; }
+    float DisappearDuration() const override { return disappearDuration; }
+
+    void Initialize(IPanel* owner) override;
+    // The show always waits its own delay; a passed delay is not used.
+    void Appear(std::optional<float> delay, std::optional<float> duration) override;
+    void Disappear(std::optional<float> delay, std::optional<float> duration) override;
+};
+
+}  // namespace Lumoworks::PanelSystem

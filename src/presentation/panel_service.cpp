@@ -1,0 +1,55 @@
+#include "presentation/panel_service.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace Lumoworks::PanelSystem {
+
+engine::Canvas* PanelService::Canvas() {
+    if (!canvas) canvas = GetComponent<engine::Canvas>();
+    return canvas.get();
+}
+
+std::vector<IPanel*> PanelService::Panels() const {
+    std::vector<IPanel*> out;
+    for (const auto& p : panels)
+        if (p) out.push_back(p.get());
+    return out;
+}
+
+void PanelService::Add(IPanel* panel) {
+    auto* base = dynamic_cast<BasePanel*>(panel);
+    if (!base) return;
+    std::erase_if(panels, [](const engine::Ref<BasePanel>& p) { return !p; });
+    if (std::none_of(panels.begin(), panels.end(),
+                     [base](const auto& p) { return p.get() == base; }))
+        panels.emplace_back(base);
+}
+
+void PanelService::Remove(IPanel* panel) {
+    std::erase_if(panels, [panel](const engine::Ref<BasePanel>& p) {
+        return !p || static_cast<IPanel*>(p.get()) == panel;
+    });
+}
+
+bool PanelService::IsAnyVisible() const {
+    auto list = Panels();
+    return std::any_of(list.begin(), list.end(), [](IPanel* p) { return p->IsVisible(); });
+}
+
+void PanelService::Initialize() {
+    BaseService::Initialize();
+    canvas = GetComponent<engine::Canvas>();
+}
+
+engine::GameObject* PanelService::Instantiate(const engine::TemplateRef& templ,
+                                              engine::Canvas* target) {
+    engine::Transform* parent = target ? target->transform() : nullptr;
+    engine::GameObject* copy = engine::Instantiate(templ, parent);
+    if (copy) copy->transform()->SetAsLastSibling();
+    return copy;
+}
+
+}  // namespace Lumoworks::PanelSystem

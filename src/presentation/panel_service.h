@@ -1,0 +1,108 @@
+#pragma once
+// The registry of every live panel, and the factory of panel templates under its canvas.
+
+#include <vector>
+
+#include "core/base_service.h"
+#include "engine/template.h"
+#include "engine/ui_canvas.h"
+#include "presentation/base_panel.h"
+
+namespace Lumoworks::PanelSystem {
+
+// A panel template and the type of the panel it builds, so that "the first template that is a
+// T" needs no copy: the type test throws a pointer of the panel's type and catches a T pointer.
+struct PanelTemplate {
+    engine::TemplateRef templ;
+    void (*throwPanelType)() = nullptr;
+
+    template <class P>
+    static PanelTemplate Of(engine::TemplateRef templ) {
+        return {std::move(templ), [] { throw static_cast<P*>(nullptr); }};
+    }
+    template <class T>
+    bool Is() const {
+        if (!throwPanelType) return false;
+        try {
+            throwPanelType();
+        } catch (T*) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    }
+};
+
+class PanelService : public BaseService<PanelService> {
+  public:
+    std::vector<PanelTemplate> templates;  // editor-set
+
+    engine::Canvas* Canvas();
+    const std::vector<PanelTemplate>& Templates() const { return templates; }
+    std::vector<IPanel*> Panels() const;
+
+    void Add(IPanel* panel);
+    void Remove(IPanel* panel);
+
+    // A copy of the template (the first template that is a T when none is given) under the
+    // canvas (the service's when none is given), drawn on top; not shown.
+    template <class T>
+    T* Create(engine::Canvas* canvas, const engine::TemplateRef& templ);
+    template <class T>
+    T* Create(engine::Canvas* canvas) {
+        return Create<T>(canvas, nullptr);
+    }
+    template <class T>
+    T* Create(const engine::TemplateRef& templ) {
+        return Create<T>(nullptr, templ);
+    }
+
+    // The last registered panel that is a T.
+    template <class T>
+    T* Get() const {
+        auto list = Panels();
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (auto* t = dynamic_cast<T*>(*it)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void Show(std::optional<float> delay = std::nullopt,
+              std::optional<float> duration = std::nullopt) {
+        if (auto* p = Get<T>()) p->Appear(delay, duration);
+    }
+    template <class T>
+    void Hide(std::optional<float> delay = std::nullopt,
+              std::optional<float> duration = std::nullopt) {
+        if (auto* p = Get<T>()) p->Disappear(delay, duration);
+    }
+    template <class T>
+    bool IsVisible() const {
+        auto* p = Get<T>();
+        return p && p->IsVisible();
+    }
+    bool IsAnyVisible() const;
+
+    void Initialize() override;
+
+  private:
+    engine::GameObject* Instantiate(const engine::TemplateRef& templ, engine::Canvas* canvas);
+
+    std::vector<engine::Ref<BasePanel>> panels;
+    engine::Ref<engine::Canvas> canvas;
+};
+
+template <class T>
+T* PanelService::Create(engine::Canvas* targetCanvas, const engine::TemplateRef& templ) {
+    engine::TemplateRef chosen = templ;
+    if (!chosen)
+        for (const auto& entry : templates)
+            if (entry.template Is<T>()) {
+                chosen = entry.templ;
+                break;
+            }
+    if (!chosen) return nullptr;
+    engine::GameObject* copy = Instantiate(chosen, targetCanvas ? targetCanvas : Canvas());
+    return copy ? copy->GetComponent<T>() : nullptr;
+}
+
+}  // namespace Lumoworks::PanelSystem
