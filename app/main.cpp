@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
     Lumoworks::RuntimeInitialize::BeforeSplashScreen();
     Lumoworks::RuntimeInitialize::BeforeSceneLoad();
-    if (!SceneManager::LoadScene(content::kGameScenePath, LoadSceneMode::Single)) return 1;
+    if (!SceneManager::LoadScene(content::kMainScenePath, LoadSceneMode::Single)) return 1;
 
     while (!Application::quitRequested()) {
         World::Step();

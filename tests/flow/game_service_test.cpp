@@ -98,7 +98,7 @@ TEST_F(GameServiceTest, SkipWhilePlayingReportsOnlyTheSkip) {
 TEST_F(GameServiceTest, StartWithoutACurrentLevelReportsAnEmptyId) {
     engine::Destroy(levels->gameObject());
     engine::World::Step();
-    MakeLevelService(MakeSetup({}));
+    levels = MakeLevelService(MakeSetup({}));
     engine::LogCapture log;
     game->StartGame();
     EXPECT_EQ(framework.calls.back(), "started 4  ");

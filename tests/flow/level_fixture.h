@@ -12,6 +12,7 @@
 #include "flow/dynamic_level_setup.h"
 #include "flow/ilevel_controller.h"
 #include "flow/level_service.h"
+#include "flow/scene_service.h"
 
 namespace flowtest {
 
@@ -70,5 +71,17 @@ inline Lumoworks::LevelSystem::LevelService* MakeLevelService(
             ->AddComponent<RecordingLevelController>();
     return service;
 }
+
+// Loads the level's scene at stack position 1 behind the loading panel.
+class SceneLoadingLevelController : public RecordingLevelController {
+  public:
+    void LoadLevel() override {
+        RecordingLevelController::LoadLevel();
+        auto* level = dynamic_cast<SceneLevel*>(initialized.get());
+        if (level)
+            Lumoworks::Lumo::GetService<Lumoworks::SceneService>()->LoadScene(
+                level->Scene().ScenePath(), 1, true);
+    }
+};
 
 }  // namespace flowtest

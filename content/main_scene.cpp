@@ -1,0 +1,74 @@
+// The scene of the scene service and the panel service with its loading panel.
+
+#include "content/scenes.h"
+#include "engine/event_system.h"
+#include "engine/game_object.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_canvas_group.h"
+#include "engine/ui_canvas_scaler.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
+#include "flow/scene_service.h"
+#include "presentation/loading_panel.h"
+#include "presentation/mask_fade_panel_extension.h"
+#include "presentation/panel_service.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+RectTransform* Stretched(const char* name, engine::Transform* parent) {
+    auto* rect = static_cast<RectTransform*>(
+        GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+engine::Image* CentredImage(const char* name, engine::Transform* parent, engine::Vector2 size,
+                            engine::Color color) {
+    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    rect->SetSizeDelta(size);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+void BuildLoadingPanel(engine::Transform* canvas) {
+    RectTransform* root = Stretched("LoadingPanel", canvas);
+    GameObject* go = root->gameObject();
+    go->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+    go->AddComponent<engine::CanvasGroup>();
+    auto* background = Stretched("Background", root)->gameObject()->AddComponent<engine::Image>();
+    background->SetColor({0.08f, 0.07f, 0.11f, 0});
+    auto* mask = go->AddComponent<Lumoworks::PanelSystem::MaskFadePanelExtension>();
+    mask->backgroundImage = background;
+    mask->loadingImage = CentredImage("Loading", root, {360, 360}, {1, 1, 1, 1});
+    mask->coloredLoadingImage = CentredImage("ColoredLoading", root, {360, 360}, {1, 1, 1, 0});
+    auto* panel = go->AddComponent<Lumoworks::PanelSystem::LoadingPanel>();
+    panel->loadingImage = mask->loadingImage;
+    panel->coloredLoadingImage = mask->coloredLoadingImage;
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene&) {
+    GameObject::Create("SceneService")->AddComponent<Lumoworks::SceneService>();
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    auto* canvas = GameObject::CreateWith<RectTransform>("UICanvas");
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(50);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    canvas->AddComponent<Lumoworks::PanelSystem::PanelService>();
+    BuildLoadingPanel(canvas->transform());
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#include "content/scenes.h"
+
+#include "engine/scene.h"
+
+namespace content {
+
+void RegisterScenes() {
+    engine::SceneManager::Register(kMainScenePath, BuildMainScene);
+    engine::SceneManager::Register(kGameScenePath, BuildGameScene);
+}
+
+}  // namespace content
