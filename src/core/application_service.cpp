@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/resources.h"
+#include "tween/tweens.h"
 
 namespace Lumoworks::ApplicationSystem {
 
@@ -17,6 +18,8 @@ int ApplicationService::TargetFrameRate() {
 void ApplicationService::Initialize() {
     BaseService::Initialize();
     Application::SetTargetFrameRate(TargetFrameRate());
+    tween::Tweens::Init();
+    tween::Tweens::SetTweensCapacity(250, 100);
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
 }
 

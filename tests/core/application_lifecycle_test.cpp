@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "tween/tweens.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -107,6 +108,8 @@ TEST_F(ApplicationLifecycleTest, FrameRateFollowsTheDevice) {
         go->AddComponent<ApplicationService>();
         EXPECT_EQ(engine::Application::targetFrameRate(), c.fps) << c.cores << " " << c.width;
         EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+        EXPECT_EQ(tween::Tweens::tweensCapacity(), 250);
+        EXPECT_EQ(tween::Tweens::sequencesCapacity(), 100);
         engine::Destroy(go);
         engine::World::Step();
     }
