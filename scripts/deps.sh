@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build clang-14 libclang-rt-14-dev g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libfmt-dev)
+          nlohmann-json3-dev libfmt-dev libbullet-dev)
 
 missing=()
 for p in "${packages[@]}"; do
