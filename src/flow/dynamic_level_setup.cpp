@@ -32,6 +32,13 @@ std::shared_ptr<DynamicLevelSetup> DynamicLevelSetup::Load(const std::string& as
     return setup;
 }
 
+std::shared_ptr<DynamicLevelSetup> DynamicLevelSetup::Clone() const {
+    auto copy = std::make_shared<DynamicLevelSetup>(*this);
+    copy->generatedLevelSet.reset();
+    copy->_levelDictionary.clear();
+    return copy;
+}
+
 std::map<std::string, std::shared_ptr<BaseLevel>>* DynamicLevelSetup::LevelDictionary() {
     if (levelPool.empty()) return nullptr;
     if (_levelDictionary.empty()) {

@@ -35,6 +35,8 @@ class DynamicLevelSetup {
     }
 
     static std::shared_ptr<DynamicLevelSetup> Load(const std::string& assetName);
+    // A copy for play: shares the level assets, not the generated set or the id map.
+    std::shared_ptr<DynamicLevelSetup> Clone() const;
 
   private:
     std::map<std::string, std::shared_ptr<BaseLevel>>* LevelDictionary();

@@ -33,8 +33,7 @@ void LevelService::SetCurrentLevelNumber(int number) {
 
 void LevelService::Initialize() {
     BaseService::Initialize();
-    dynamicLevelSetupInstance =
-        dynamicLevelSetup ? std::make_shared<DynamicLevelSetup>(*dynamicLevelSetup) : nullptr;
+    dynamicLevelSetupInstance = dynamicLevelSetup ? dynamicLevelSetup->Clone() : nullptr;
     levelControllers.clear();
     for (auto* component : GetComponentsInChildren<engine::Component>())
         if (dynamic_cast<ILevelController*>(component)) levelControllers.emplace_back(component);

@@ -14,6 +14,9 @@ namespace Lumoworks::LevelSystem {
 class ILevelService {
   public:
     virtual ~ILevelService() = default;
+    engine::Event<std::shared_ptr<ILevel>, engine::Object*> OnLevelLoaded;
+    engine::Event<std::shared_ptr<ILevel>> OnLevelUnLoaded;
+
     virtual LevelSetData* CurrentLevelSet() = 0;
     virtual int CurrentLevelNumber() const = 0;
     virtual void SetCurrentLevelNumber(int number) = 0;
@@ -42,9 +45,6 @@ class LevelService : public BaseService<LevelService>, public ILevelService {
     ILevelController* CurrentLevelController() const {
         return dynamic_cast<ILevelController*>(currentLevelController.get());
     }
-
-    engine::Event<std::shared_ptr<ILevel>, engine::Object*> OnLevelLoaded;
-    engine::Event<std::shared_ptr<ILevel>> OnLevelUnLoaded;
 
     void SetLevelIndex(int levelIndex) override;
     // An id that is not in the active set warns and leaves the level number as it is.

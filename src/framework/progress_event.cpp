@@ -1,23 +1,37 @@
 #include "framework/progress_event.h"
 
+#include "engine/world.h"
+
 namespace Lumoworks::Framework {
 
 ProgressEvent& ProgressEvent::Instance() {
     static ProgressEvent instance;
+    static bool resetHooked = false;
+    if (!resetHooked) {
+        resetHooked = true;
+        // A fresh world starts without listeners.
+        engine::World::resetting().Subscribe([] {
+            instance.OnProgress.Clear();
+            instance.OnSceneProgress.Clear();
+        });
+    }
     return instance;
 }
 
-engine::EventToken ProgressEvent::AddListener(Progress listener) {
-    return Instance().OnProgress.Subscribe(std::move(listener));
+ProgressEvent::ProgressToken ProgressEvent::AddListener(Progress listener) {
+    return {Instance().OnProgress.Subscribe(std::move(listener))};
 }
 
-engine::EventToken ProgressEvent::AddListener(SceneProgress listener) {
-    return Instance().OnSceneProgress.Subscribe(std::move(listener));
+ProgressEvent::SceneProgressToken ProgressEvent::AddListener(SceneProgress listener) {
+    return {Instance().OnSceneProgress.Subscribe(std::move(listener))};
 }
 
-void ProgressEvent::RemoveListener(engine::EventToken token) {
-    Instance().OnProgress.Unsubscribe(token);
-    Instance().OnSceneProgress.Unsubscribe(token);
+void ProgressEvent::RemoveListener(ProgressToken listener) {
+    Instance().OnProgress.Unsubscribe(listener.token);
+}
+
+void ProgressEvent::RemoveListener(SceneProgressToken listener) {
+    Instance().OnSceneProgress.Unsubscribe(listener.token);
 }
 
 void ProgressEvent::Invoke(float increment) {

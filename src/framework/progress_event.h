@@ -19,9 +19,18 @@ class ProgressEvent {
     engine::Event<float> OnProgress;
     engine::Event<const engine::AsyncOperationPtr&> OnSceneProgress;
 
-    static engine::EventToken AddListener(Progress listener);
-    static engine::EventToken AddListener(SceneProgress listener);
-    static void RemoveListener(engine::EventToken token);
+    // A subscription to one of the two events.
+    struct ProgressToken {
+        engine::EventToken token = 0;
+    };
+    struct SceneProgressToken {
+        engine::EventToken token = 0;
+    };
+
+    static ProgressToken AddListener(Progress listener);
+    static SceneProgressToken AddListener(SceneProgress listener);
+    static void RemoveListener(ProgressToken listener);
+    static void RemoveListener(SceneProgressToken listener);
 
     // Raises OnProgress when it has subscribers.
     static void Invoke(float increment);

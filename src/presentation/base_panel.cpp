@@ -4,6 +4,7 @@
 
 #include "core/lumo.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_canvas_group.h"
 #include "engine/ui_rect_transform.h"
@@ -79,60 +80,81 @@ bool BasePanel::AnyPanel(bool (IPanel::*flag)() const) const {
 
 void BasePanel::Appear(std::optional<float> delay, std::optional<float> duration) {
     if (isAppearing) return;
+    if (!gameObject()->activeInHierarchy()) {
+        engine::Log::Warning(name() + " is inactive and cannot be shown");
+        return;
+    }
     if (isDisappearing) {
         disappearRoutine.Stop();
         isDisappearing = false;
     }
-    appearRoutine = tasks::StartRoutine(*this, AppearRoutine(delay, duration));
+    appearRoutine = tasks::StartRoutine(*this, AppearRoutine(++routineGeneration, delay, duration));
 }
 
 void BasePanel::Disappear(std::optional<float> delay, std::optional<float> duration) {
     if (isDisappearing) return;
+    if (!gameObject()->activeInHierarchy()) {
+        engine::Log::Warning(name() + " is inactive and cannot be hidden");
+        return;
+    }
     if (isAppearing) {
         appearRoutine.Stop();
         isAppearing = false;
     }
-    disappearRoutine = tasks::StartRoutine(*this, DisappearRoutine(delay, duration));
+    disappearRoutine =
+        tasks::StartRoutine(*this, DisappearRoutine(++routineGeneration, delay, duration));
 }
 
-tasks::Task<> BasePanel::AppearRoutine(std::optional<float> delay, std::optional<float> duration) {
+// A newer show or hide (also one started from this routine's own hooks and events) overtakes
+// the running one: it stops before its next write.
+tasks::Task<> BasePanel::AppearRoutine(unsigned generation, std::optional<float> delay,
+                                       std::optional<float> duration) {
+    auto overtaken = [this, generation] { return generation != routineGeneration; };
     SetCanvasState(true);
     PreAppear();
+    if (overtaken()) co_return;
     onPreAppear.Invoke();
+    if (overtaken()) co_return;
     isAppearing = true;
-    for (auto* p : Panels())
-        p->Appear(delay, duration);
-    for (auto* e : Extensions())
-        e->Appear(delay, duration);
+    for (auto* p : Panels()) p->Appear(delay, duration);
+    for (auto* e : Extensions()) e->Appear(delay, duration);
+    if (overtaken()) co_return;
     co_await tasks::NextFrame();
     co_await CRAppearProgress();
     co_await tasks::WaitWhile([this] { return AnyExtension(&IPanelExtension::IsAppearing); });
     co_await tasks::WaitWhile([this] { return AnyPanel(&IPanel::IsAppearing); });
+    if (overtaken()) co_return;
     SetBlocksRaycasts(true);
     isVisible = true;
     isAppearing = false;
     onPostAppear.Invoke();
+    if (overtaken()) co_return;
     PostAppear();
 }
 
-tasks::Task<> BasePanel::DisappearRoutine(std::optional<float> delay,
+tasks::Task<> BasePanel::DisappearRoutine(unsigned generation, std::optional<float> delay,
                                           std::optional<float> duration) {
+    auto overtaken = [this, generation] { return generation != routineGeneration; };
     PreDisappear();
+    if (overtaken()) co_return;
     onPreDisappear.Invoke();
+    if (overtaken()) co_return;
     isDisappearing = true;
-    for (auto* p : Panels())
-        p->Disappear(delay, duration);
-    for (auto* e : Extensions())
-        e->Disappear(delay, duration);
+    for (auto* p : Panels()) p->Disappear(delay, duration);
+    for (auto* e : Extensions()) e->Disappear(delay, duration);
+    if (overtaken()) co_return;
     SetBlocksRaycasts(false);
     co_await tasks::NextFrame();
     co_await CRDisappearProgress();
     co_await tasks::WaitWhile([this] { return AnyExtension(&IPanelExtension::IsDisappearing); });
     co_await tasks::WaitWhile([this] { return AnyPanel(&IPanel::IsDisappearing); });
+    if (overtaken()) co_return;
     isDisappearing = false;
     isVisible = false;
     onPostDisappear.Invoke();
+    if (overtaken()) co_return;
     PostDisappear();
+    if (overtaken()) co_return;
     SetCanvasState(false);
 }
 

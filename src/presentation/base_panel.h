@@ -64,8 +64,10 @@ class BasePanel : public engine::Component, public IPanel {
 
   private:
     void InternalInitialize();
-    tasks::Task<> AppearRoutine(std::optional<float> delay, std::optional<float> duration);
-    tasks::Task<> DisappearRoutine(std::optional<float> delay, std::optional<float> duration);
+    tasks::Task<> AppearRoutine(unsigned generation, std::optional<float> delay,
+                                std::optional<float> duration);
+    tasks::Task<> DisappearRoutine(unsigned generation, std::optional<float> delay,
+                                   std::optional<float> duration);
     bool AnyExtension(bool (IPanelExtension::*flag)() const) const;
     bool AnyPanel(bool (IPanel::*flag)() const) const;
 
@@ -80,6 +82,7 @@ class BasePanel : public engine::Component, public IPanel {
     std::vector<IPanelExtension*> extensionList;
     std::vector<engine::LifeToken> extensionLives;
     engine::Event<> onPreAppear, onPostAppear, onPreDisappear, onPostDisappear;
+    unsigned routineGeneration = 0;  // one per show or hide started
     tasks::Routine appearRoutine;
     tasks::Routine disappearRoutine;
 };

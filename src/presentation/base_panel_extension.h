@@ -10,7 +10,8 @@ namespace Lumoworks::PanelSystem {
 
 class BasePanelExtension : public engine::Component, public IPanelExtension {
   public:
-    IPanel* Panel() const override { return panel; }
+    // Nothing once the owning panel is gone.
+    IPanel* Panel() const override { return panelLife && panelLife->alive ? panel : nullptr; }
     engine::CanvasGroup* CanvasGroup() const override { return canvasGroup.get(); }
     engine::RectTransform* RectTransform() const override { return rectTransform.get(); }
     // The id of every tween the extension makes.
@@ -41,6 +42,7 @@ class BasePanelExtension : public engine::Component, public IPanelExtension {
     void FinishSequence(const tween::Sequence& sequence, bool appearing);
 
     IPanel* panel = nullptr;
+    engine::LifeToken panelLife;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> rectTransform;
     bool isInitialized = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data_service.h"
 #include "core/runtime_initialize.h"
 #include "core/save_service.h"
 #include "engine/files.h"
@@ -27,7 +28,9 @@ class GameFlowTest : public testsupport::WorldTest {
         WorldTest::SetUp();
         setup = MakeSetup({MakeLevel("A", false, kLevelA), MakeLevel("B", true, kLevelB)});
         RegisterScenes([this](engine::Scene&) {
-            engine::GameObject::Create("Game")->AddComponent<GameService>();
+            auto* game = engine::GameObject::Create("Game");
+            game->AddComponent<GameService>();
+            game->AddComponent<Lumoworks::DataSystem::DataService>();
             auto* levels = engine::GameObject::Create("Levels");
             levels->AddComponent<LevelService>()->dynamicLevelSetup = setup;
             engine::GameObject::Create("LevelController", levels->transform())
@@ -86,6 +89,22 @@ TEST_F(GameFlowTest, AFailReplaysTheSameLevel) {
     Scenes()->LoadGameScene(true);
     ASSERT_TRUE(PlayingLevel(kLevelA));
     EXPECT_EQ(Lumo::GetService<LevelService>()->CurrentLevelNumber(), 0);
+}
+
+TEST_F(GameFlowTest, AReturningUserAfterAMetaReloadGetsTheMetaSceneInsteadOfALevel) {
+    engine::SceneManager::LoadScene(kMain);
+    ASSERT_TRUE(PlayingLevel(kLevelA));
+    Lumo::GetService<GameService>()->StartGame();  // no longer a new user
+    Scenes()->LoadMetaScene(true);
+    ASSERT_TRUE(World::RunUntil(
+        [] {
+            return Scenes()->ActiveScenes() == std::vector<std::string>{kGame, kMeta};
+        },
+        600));
+    auto* levels = Lumo::GetService<LevelService>();
+    auto* controller = levels->GetComponentInChildren<SceneLoadingLevelController>();
+    EXPECT_NE(controller->initialized, nullptr) << "the level is chosen and handed over";
+    EXPECT_EQ(controller->loads, 0) << "but not loaded";
 }
 
 }  // namespace

@@ -155,4 +155,16 @@ TEST_F(SceneServiceTest, MissingSettingsAreLoggedNotFollowed) {
     EXPECT_TRUE(Scenes()->ActiveScenes().empty());
 }
 
+TEST_F(SceneServiceTest, AnUnloadWithoutAnOperationCountsAsFinished) {
+    Start();
+    Scenes()->LoadScene(kLevelA, 1, false);
+    Settle();
+    SceneManager::UnloadSceneAsync(kLevelA);  // closed behind the service's back
+    World::RunFrames(2);
+    Scenes()->LoadScene(kLevelB, 0, true);
+    Settle();
+    EXPECT_EQ(Scenes()->ActiveScenes(), Stack{kLevelB});
+    EXPECT_FALSE(Panel()->IsVisible()) << "the routine did not die with the panel up";
+}
+
 }  // namespace

@@ -95,15 +95,16 @@ TEST_F(LumoFrameworkTest, InternetReachabilityFollowsTheEngine) {
 TEST_F(LumoFrameworkTest, ProgressBusReachesItsListenersUntilTheyLeave) {
     std::vector<float> increments;
     int operations = 0;
-    auto a = ProgressEvent::AddListener(
+    auto progress = ProgressEvent::AddListener(
         ProgressEvent::Progress([&](float f) { increments.push_back(f); }));
-    auto b = ProgressEvent::AddListener(
+    auto scene = ProgressEvent::AddListener(
         ProgressEvent::SceneProgress([&](const engine::AsyncOperationPtr&) { ++operations; }));
     ProgressEvent::Invoke(0.2f);
-    ProgressEvent::Invoke(std::make_shared<engine::AsyncOperation>());
-    ProgressEvent::RemoveListener(a);
-    ProgressEvent::RemoveListener(b);
+    ProgressEvent::RemoveListener(progress);
     ProgressEvent::Invoke(0.1f);
+    ProgressEvent::Invoke(std::make_shared<engine::AsyncOperation>());
+    EXPECT_EQ(operations, 1) << "removing one kind of listener leaves the other";
+    ProgressEvent::RemoveListener(scene);
     ProgressEvent::Invoke(engine::AsyncOperationPtr());
     EXPECT_EQ(increments, (std::vector<float>{0.2f}));
     EXPECT_EQ(operations, 1);

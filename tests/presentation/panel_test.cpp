@@ -230,4 +230,73 @@ TEST_F(PanelTest, SetInteractableAndSetActiveReachTheGroupAndTheObject) {
     EXPECT_TRUE(bare->IsVisible());
 }
 
+TEST_F(PanelTest, APanelThatIsInactiveRefusesToShowAndLaterWorks) {
+    auto* panel = MakeLogged("p");
+    panel->SetActive(false);
+    engine::LogCapture capture;
+    panel->Appear();
+    panel->Disappear();
+    EXPECT_TRUE(log.empty()) << "no hook runs";
+    EXPECT_EQ(capture.Count("is inactive"), 2);
+    panel->SetActive(true);
+    panel->Appear();
+    engine::World::RunFrames(4);
+    EXPECT_TRUE(panel->IsVisible());
+}
+
+TEST_F(PanelTest, ACallFromThePanelsOwnEventsOvertakesTheRunningRoutine) {
+    auto* panel = MakeLogged("p");
+    panel->Appear();
+    engine::World::RunFrames(4);
+    auto token = panel->OnPostDisappear().Subscribe([&] { panel->Appear(); });
+    panel->Disappear();
+    engine::World::RunFrames(8);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_TRUE(panel->Canvas()->enabled()) << "the hide overtaken by the show leaves it drawn";
+    panel->OnPostDisappear().Unsubscribe(token);
+
+    panel->Disappear();
+    engine::World::RunFrames(8);
+    token = panel->OnPreAppear().Subscribe([&] { panel->Disappear(); });
+    panel->Appear();
+    engine::World::RunFrames(8);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_FALSE(panel->Canvas()->enabled());
+    EXPECT_FALSE(panel->IsAppearing());
+}
+
+TEST_F(PanelTest, SubPanelsGetExactlyTheTimingsGivenAbsentOnesIncluded) {
+    HeldExtension* subExt = nullptr;
+    LoggedPanel* panel = nullptr;
+    {
+        engine::World::BuildScope build;
+        auto* go =
+            engine::GameObject::CreateWith<engine::RectTransform>("sub", service->transform());
+        subExt = go->AddComponent<HeldExtension>();
+        auto* sub = go->AddComponent<SubPanel>();
+        panel = MakeLogged("p");
+        panel->panels.emplace_back(sub);
+    }
+    using Timing = std::pair<std::optional<float>, std::optional<float>>;
+    panel->Appear();
+    subExt->Release();
+    engine::World::RunFrames(6);
+    panel->Disappear(0.5f, 2.0f);
+    subExt->Release();
+    engine::World::RunFrames(6);
+    panel->AppearDelayed(1.5f);
+    EXPECT_EQ(
+        subExt->calls,
+        (std::vector<Timing>{{std::nullopt, std::nullopt}, {0.5f, 2.0f}, {1.5f, std::nullopt}}));
+}
+
+TEST_F(PanelTest, HiddenPanelShownAgainStillHidesTenSecondsAfterTheFirstShow) {
+    auto* panel = MakePanel<HiddenPanel>("h");
+    panel->Appear();
+    engine::World::RunUntil([] { return engine::Time::time() >= 5.0f; }, 1000);
+    panel->Appear();
+    engine::World::RunUntil([&] { return !panel->IsVisible() && !panel->IsAppearing(); }, 1000);
+    EXPECT_NEAR(engine::Time::time(), 10.1, 0.15);
+}
+
 }  // namespace
