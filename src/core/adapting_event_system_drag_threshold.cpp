@@ -20,7 +20,15 @@ void AdaptingEventSystemDragThreshold::UpdatePixelDrag(float screenDpi) {
             "assigned to the script");
         return;
     }
-    double pixels = static_cast<double>(referencePixelDrag) * screenDpi / referenceDPI;
+    double pixels = referenceDPI > 0
+                        ? static_cast<double>(referencePixelDrag) * screenDpi / referenceDPI
+                        : std::nan("");
+    if (!std::isfinite(pixels) || std::fabs(pixels) > 1e9) {
+        engine::Log::Warning(
+            fmt::format("No drag threshold for {} dpi with a reference of {} dpi; it stays {}",
+                        screenDpi, referenceDPI, eventSystem->pixelDragThreshold()));
+        return;
+    }
     eventSystem->SetPixelDragThreshold(static_cast<int>(std::nearbyint(pixels)));
 }
 

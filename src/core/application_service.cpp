@@ -27,12 +27,13 @@ void ApplicationService::DeInitialize() {
     BaseService::DeInitialize();
 }
 
+// The build targets the Android phone, whatever platform the engine reports at run time.
 bool ApplicationService::Android() {
-    return Application::platform() == engine::RuntimePlatform::Android;
+    return true;
 }
 
 bool ApplicationService::iOS() {
-    return Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+    return false;
 }
 
 void ApplicationService::CollectGarbage() {

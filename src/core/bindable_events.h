@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Texture2D;
 class Transform;
 }  // namespace engine
 
@@ -23,5 +24,6 @@ class BindableEventQuaternion : public engine::Event<engine::Quaternion> {};
 class BindableEventColor : public engine::Event<engine::Color> {};
 class BindableEventTransform : public engine::Event<engine::Transform*> {};
 class BindableEventSceneObject : public engine::Event<engine::GameObject*> {};
+class BindableEventTexture2D : public engine::Event<engine::Texture2D*> {};
 
 }  // namespace Lumoworks

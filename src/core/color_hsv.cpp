@@ -5,7 +5,10 @@
 
 namespace Lumoworks::Utilities {
 
-using engine::Mathf::Clamp01;
+// Clamped to [0, 1]; a value that is not a number counts as 0.
+float Clamp01(float v) {
+    return std::isnan(v) ? 0.0f : engine::Mathf::Clamp01(v);
+}
 
 ColorHSV::ColorHSV(float h_, float s_, float v_, float a_)
     : h(Clamp01(h_)), s(Clamp01(s_)), v(Clamp01(v_)), a(Clamp01(a_)) {}

@@ -16,17 +16,17 @@ template <class T>
 class SingletonComponent : public engine::Component {
   public:
     static T* Instance() {
-        if (isShuttingDown) {
+        // Destroyed: shut down, or marked and waiting for the end of the frame.
+        if (isShuttingDown || Dying()) {
             engine::Log::Warning("[Singleton] Instance '" + FullTypeName<T>() +
                                  "' already destroyed. Returning null.");
             return nullptr;
         }
         std::lock_guard guard(Lock());
         HookReset();
-        if (!instance || !instance->alive()) {
-            instance = nullptr;
+        if (!instance) {
             if (T* found = engine::FindObjectOfType<T>()) {
-                instance = found;
+                SetInstance(found);
                 if (!isInitialized) {
                     isInitialized = true;
                     found->Init();
@@ -35,7 +35,7 @@ class SingletonComponent : public engine::Component {
                 T* created = engine::GameObject::Create(ShortTypeName<T>() + " (Singleton)")
                                  ->template AddComponent<T>();
                 // Inside a scene build the new component wakes later; it is the instance now.
-                if (!instance) instance = created;
+                if (!instance) SetInstance(created);
             }
         }
         return instance;
@@ -43,7 +43,7 @@ class SingletonComponent : public engine::Component {
 
     static bool IsInitialized() { return isInitialized; }
     static bool IsShuttingDown() { return isShuttingDown; }
-    static bool HasInstance() { return instance && instance->alive() && !isShuttingDown; }
+    static bool HasInstance() { return instance && !Dying() && !isShuttingDown; }
 
     static T* Instantiate(bool dontDestroyOnLoad) {
         if (dontDestroyOnLoad) {
@@ -54,8 +54,8 @@ class SingletonComponent : public engine::Component {
 
     void Awake() override {
         HookReset();
-        if (!instance || !instance->alive()) {
-            instance = static_cast<T*>(this);
+        if (!instance) {
+            SetInstance(static_cast<T*>(this));
         } else if (instance != this) {
             engine::Log::Error("Another instance of " + ShortTypeName<T>() +
                                " already exists! Destroying self...");
@@ -75,7 +75,7 @@ class SingletonComponent : public engine::Component {
         isInitialized = false;
         T* current = instance;
         current->DeInit();
-        instance = nullptr;
+        SetInstance(nullptr);
     }
 
     void OnApplicationQuit() override {
@@ -97,13 +97,21 @@ class SingletonComponent : public engine::Component {
         if (hooked) return;
         hooked = true;
         engine::World::resetting().Subscribe([] {
-            instance = nullptr;
+            SetInstance(nullptr);
             isInitialized = false;
             isShuttingDown = false;
         });
     }
 
+    static void SetInstance(T* t) {
+        instance = t;
+        instanceLife = t ? t->lifetime() : nullptr;
+    }
+    // The instance is set but destroyed; its destruction hook has not run yet.
+    static bool Dying() { return instance && !(instanceLife && instanceLife->alive); }
+
     static inline T* instance = nullptr;
+    static inline engine::LifeToken instanceLife;
     static inline bool isInitialized = false;
     static inline bool isShuttingDown = false;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/adapting_event_system_drag_threshold.h"
 #include "core/application_service.h"
 #include "core/application_tracker.h"
@@ -10,8 +12,8 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/world.h"
-#include "tween/tweens.h"
 #include "support/world_fixture.h"
+#include "tween/tweens.h"
 
 namespace {
 
@@ -63,6 +65,19 @@ TEST_F(ApplicationLifecycleTest, InstanceAfterDestructionIsNullAndCreatesNothing
                         "already destroyed. Returning null."),
               1);
     EXPECT_EQ(engine::GameObject::Find("ApplicationTracker (Singleton)"), nullptr);
+}
+
+TEST_F(ApplicationLifecycleTest, InstanceInTheFrameOfTheDestructionIsNullToo) {
+    ApplicationTracker::Initialize();
+    engine::Destroy(ApplicationTracker::Instance()->gameObject());
+    engine::LogCapture log;
+    EXPECT_EQ(ApplicationTracker::Instance(), nullptr);
+    EXPECT_FALSE(ApplicationTracker::HasInstance());
+    EXPECT_EQ(log.Count("already destroyed. Returning null."), 1);
+    engine::World::Step();
+    EXPECT_EQ(engine::GameObject::Find("ApplicationTracker (Singleton)"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"quit"}));
+    EXPECT_TRUE(ApplicationTracker::IsShuttingDown());
 }
 
 TEST_F(ApplicationLifecycleTest, DuplicateRemovesItselfWithoutShuttingTheRealOneDown) {
@@ -150,12 +165,37 @@ TEST_F(DragThresholdTest, ThresholdScalesWithTheScreenDensity) {
     }
 }
 
+TEST_F(DragThresholdTest, AZeroReferenceOrANonNumberDensityChangesNothing) {
+    auto* go = engine::GameObject::Create("events");
+    auto* events = go->AddComponent<engine::EventSystem>();
+    auto* adapter = go->AddComponent<AdaptingEventSystemDragThreshold>();
+    adapter->UpdatePixelDrag(100);
+    engine::LogCapture log;
+    adapter->referenceDPI = 0;
+    adapter->UpdatePixelDrag(420);
+    adapter->referenceDPI = 100;
+    adapter->UpdatePixelDrag(std::nanf(""));
+    EXPECT_EQ(events->pixelDragThreshold(), 8);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "drag threshold"), 2);
+}
+
 TEST_F(DragThresholdTest, WithoutAnEventSystemNothingChanges) {
     engine::LogCapture log;
     engine::GameObject::Create("lonely")->AddComponent<AdaptingEventSystemDragThreshold>();
     EXPECT_EQ(log.Count("Trying to set pixel drag for adapting to screen dpi, but there is no "
                         "event system assigned to the script"),
               1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApplicationServiceTargetTest, TheBuildTargetsAndroidWhateverTheRunningPlatform) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxEditor);
+    EXPECT_TRUE(Lumoworks::ApplicationSystem::ApplicationService::Android());
+    EXPECT_FALSE(Lumoworks::ApplicationSystem::ApplicationService::iOS());
+    engine::Application::ResetForTests();
 }
 
 }  // namespace

@@ -128,3 +128,16 @@ TEST(ColorHSV, LerpOfColorsConvertsThemFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColorHSVNonNumberTest, ANonNumberComponentCountsAsZero) {
+    Lumoworks::Utilities::ColorHSV hsv(engine::Color(std::nanf(""), 0.5f, 0.5f, 1));
+    engine::Color back = hsv.ToColor();
+    EXPECT_FALSE(std::isnan(back.r));
+    Lumoworks::Utilities::ColorHSV direct(std::nanf(""), 1.0f, 1.0f, 1.0f);
+    EXPECT_EQ(direct.h, 0.0f);
+    EXPECT_EQ(direct.ToColor(), engine::Color(1, 0, 0, 1));
+}
+
+}  // namespace
