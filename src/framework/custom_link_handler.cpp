@@ -1,0 +1,25 @@
+#include "framework/custom_link_handler.h"
+
+#include "engine/application.h"
+#include "engine/ui_canvas.h"
+#include "sdk/in_app_browser.h"
+
+namespace Lumoworks::Framework {
+
+void CustomLinkHandler::Awake() {
+    text = GetComponent<engine::Text>();
+}
+
+void CustomLinkHandler::OnPointerClick(engine::PointerEventData& eventData) {
+    if (!text) return;
+    engine::Canvas* canvas = text->canvas();
+    engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    const engine::Camera* camera = root ? root->worldCamera() : nullptr;
+    int index = text->FindIntersectingLink(eventData.position, camera);
+    if (index < 0) return;
+    const std::string& id = text->links()[static_cast<size_t>(index)].id;
+    if (id.empty()) return;
+    sdk::InAppBrowser::OpenURL(id, engine::Application::productName());
+}
+
+}  // namespace Lumoworks::Framework
