@@ -15,7 +15,7 @@ namespace Lumoworks::PanelSystem {
 
 class BasePanelExtension;
 
-class BasePanel : public engine::Component, public IPanel {
+class BasePanel : public engine::Component, public virtual IPanel {
   public:
     using IPanel::Appear;
     using IPanel::Disappear;
