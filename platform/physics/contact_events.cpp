@@ -1,0 +1,185 @@
+#include "physics/contact_events.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+
+namespace engine::detail {
+
+namespace {
+
+const char* HookName(bool trigger, int hook) {
+    static const char* names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
+                                      {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
+    return names[trigger ? 1 : 0][hook];
+}
+
+// The components that hear about the collider's contacts.
+void CollectReceivers(Collider* collider, Rigidbody* body, std::vector<Component*>& out) {
+    GameObject* own = collider->gameObject();
+    GameObject* other = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    out.reserve(own->components().size() + (other ? other->components().size() : 0));
+    for (auto& c : own->components())
+        out.push_back(c.get());
+    if (other)
+        for (auto& c : other->components())
+            out.push_back(c.get());
+}
+
+Collision Seen(Collider* self, Collider* other, const FoundPair* data, bool selfIsA) {
+    Collision c;
+    c.collider = other;
+    c.gameObject = other->gameObject();
+    c.transform = other->transform();
+    if (!data) {
+        c.rigidbody = other->attachedRigidbody();
+        return c;
+    }
+    c.rigidbody = selfIsA ? data->bodyB : data->bodyA;
+    float sign = selfIsA ? 1.0f : -1.0f;
+    c.relativeVelocity = data->relativeVelocity * sign;
+    c.impulse = data->impulse * sign;
+    c.contacts.reserve(data->contacts.size());
+    for (const ContactPoint& p : data->contacts)
+        c.contacts.push_back({p.point, p.normal * sign, self, other, p.separation});
+    return c;
+}
+
+}  // namespace
+
+ContactEvents::Key ContactEvents::KeyOf(const Collider* a, const Collider* b) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
+           static_cast<uint32_t>(b->GetInstanceID());
+}
+
+void ContactEvents::Sort(std::vector<Event>& events) {
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        if (x.trigger != y.trigger) return x.trigger;
+        if (x.a->GetInstanceID() != y.a->GetInstanceID())
+            return x.a->GetInstanceID() < y.a->GetInstanceID();
+        if (x.b->GetInstanceID() != y.b->GetInstanceID())
+            return x.b->GetInstanceID() < y.b->GetInstanceID();
+        return x.hook == Hook::Exit && y.hook != Hook::Exit;
+    });
+}
+
+void ContactEvents::Send(Collider* self, Collider* other, Rigidbody* body, const Event& event,
+                         bool selfIsA) {
+    std::vector<Component*> receivers;
+    CollectReceivers(self, body, receivers);
+    Collision collision;
+    if (!event.trigger) collision = Seen(self, other, event.data, selfIsA);
+    for (Component* r : receivers) {
+        if (!r->alive() || !r->awoken() || !r->isActiveAndEnabled()) continue;
+        try {
+            if (event.trigger) {
+                if (event.hook == Hook::Enter)
+                    r->OnTriggerEnter(other);
+                else if (event.hook == Hook::Stay)
+                    r->OnTriggerStay(other);
+                else
+                    r->OnTriggerExit(other);
+            } else {
+                if (event.hook == Hook::Enter)
+                    r->OnCollisionEnter(collision);
+                else if (event.hook == Hook::Stay)
+                    r->OnCollisionStay(collision);
+                else
+                    r->OnCollisionExit(collision);
+            }
+        } catch (const std::exception& e) {
+            Log::ErrorF("Exception in {}.{}: {}", r->typeName(),
+                        HookName(event.trigger, static_cast<int>(event.hook)), e.what());
+        } catch (...) {
+            Log::ErrorF("Exception in {}.{}", r->typeName(),
+                        HookName(event.trigger, static_cast<int>(event.hook)));
+        }
+    }
+}
+
+void ContactEvents::Deliver(const Event& event) {
+    // Hooks may end pairs (a collider disabled or destroyed) before their turn comes.
+    auto live = [&] {
+        auto it = pairs_.find(event.key);
+        return it != pairs_.end() && it->second.generation == event.generation && it->second.a &&
+               it->second.b;
+    };
+    if (event.hook == Hook::Exit) {
+        if (!event.entered) return;
+    } else {
+        if (!live()) return;
+        if (event.hook == Hook::Enter) pairs_[event.key].entered = true;
+    }
+    Rigidbody* bodyA = event.data ? event.data->bodyA : event.a->attachedRigidbody();
+    Rigidbody* bodyB = event.data ? event.data->bodyB : event.b->attachedRigidbody();
+    Send(event.a, event.b, bodyA, event, true);
+    if (event.hook != Hook::Exit && !live()) return;
+    Send(event.b, event.a, bodyB, event, false);
+}
+
+void ContactEvents::Update(std::vector<FoundPair> found) {
+    int update = ++updates_;
+    std::vector<Event> events;
+    events.reserve(found.size());
+    for (const FoundPair& f : found) {
+        Key key = KeyOf(f.a, f.b);
+        auto it = pairs_.find(key);
+        if (it != pairs_.end() && it->second.trigger != f.trigger) {
+            const Tracked& old = it->second;
+            events.push_back({key, Hook::Exit, old.trigger, old.generation, old.entered, old.rawA,
+                              old.rawB, nullptr});
+            pairs_.erase(it);
+            it = pairs_.end();
+        }
+        if (it == pairs_.end()) {
+            Tracked t{f.a, f.b, f.a, f.b, f.trigger, false, ++nextGeneration_, update};
+            pairs_.emplace(key, t);
+            events.push_back({key, Hook::Enter, f.trigger, t.generation, false, f.a, f.b, &f});
+        } else {
+            it->second.seen = update;
+            events.push_back(
+                {key, Hook::Stay, f.trigger, it->second.generation, true, f.a, f.b, &f});
+        }
+    }
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        const Tracked& t = it->second;
+        // A collider destroyed but not yet gone keeps its pairs until it leaves the world.
+        if (t.seen == update || !t.a || !t.b) {
+            ++it;
+            continue;
+        }
+        events.push_back(
+            {it->first, Hook::Exit, t.trigger, t.generation, t.entered, t.rawA, t.rawB, nullptr});
+        it = pairs_.erase(it);
+    }
+    Sort(events);
+    for (const Event& e : events)
+        Deliver(e);
+}
+
+void ContactEvents::Remove(Collider* collider) {
+    std::vector<Event> events;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        const Tracked& t = it->second;
+        if (t.rawA != collider && t.rawB != collider) {
+            ++it;
+            continue;
+        }
+        events.push_back(
+            {it->first, Hook::Exit, t.trigger, t.generation, t.entered, t.rawA, t.rawB, nullptr});
+        it = pairs_.erase(it);
+    }
+    Sort(events);
+    for (const Event& e : events)
+        Deliver(e);
+}
+
+void ContactEvents::Forget(Collider* collider) {
+    std::erase_if(pairs_, [&](const auto& p) {
+        return p.second.rawA == collider || p.second.rawB == collider;
+    });
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,674 @@
+#include "physics/physics_world.h"
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "physics/character_controller.h"
+#include "physics/physics_settings.h"
+
+namespace engine::detail {
+
+namespace {
+
+// What a dynamics object stands for (its user index).
+constexpr int kBodyObject = 1;
+constexpr int kSolidObject = 2;
+// Dynamics groups: moving bodies, and everything moved by transforms.
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+// Query groups: active objects pair with everything, passive ones only with active ones.
+constexpr int kActiveGroup = 1;
+constexpr int kPassiveGroup = 2;
+// Gaps within which shapes count as touching: triggers, and contacts of bodies.
+constexpr float kTriggerOffset = 0.01f;
+constexpr float kContactOffset = 0.02f;
+
+PhysicsWorld* instance = nullptr;
+
+void InstallHooks() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    World::AddPhaseHandler(Phase::FixedStep, [] {
+        if (instance) instance->Step(Time::fixedDeltaTime());
+    });
+    World::resetting().Subscribe([] {
+        delete instance;
+        instance = nullptr;
+        ResetSettings();
+    });
+}
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
+
+uint32_t LayerBit(int layer) {
+    return ValidLayer(layer) ? 1u << layer : 0u;
+}
+
+Transform* TransformOf(const btCollisionObject* object) {
+    if (object->getUserIndex() == kBodyObject)
+        return static_cast<BodyEntry*>(object->getUserPointer())->rigidbody->transform();
+    return static_cast<ColliderEntry*>(object->getUserPointer())->collider->transform();
+}
+
+uint32_t LayerBitsOf(const btCollisionObject* object) {
+    if (object->getUserIndex() == kBodyObject)
+        return static_cast<BodyEntry*>(object->getUserPointer())->layerBits;
+    return LayerBit(static_cast<ColliderEntry*>(object->getUserPointer())->layer);
+}
+
+const CharacterController* ControllerOf(const btCollisionObject* object) {
+    if (object->getUserIndex() != kSolidObject) return nullptr;
+    return static_cast<ColliderEntry*>(object->getUserPointer())->controller;
+}
+
+// The layer matrix, and a controller never meets its own hierarchy.
+struct DynamicsFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        uint32_t bits0 = LayerBitsOf(o0), bits1 = LayerBitsOf(o1);
+        bool layers = bits0 == 0 || bits1 == 0;
+        for (int layer = 0; layer < 32 && !layers; ++layer)
+            if ((bits0 >> layer) & 1u) layers = (Settings().collides[layer] & bits1) != 0;
+        if (!layers) return false;
+        if (auto* cc = ControllerOf(o0); cc && TransformOf(o1)->IsChildOf(cc->transform()))
+            return false;
+        if (auto* cc = ControllerOf(o1); cc && TransformOf(o0)->IsChildOf(cc->transform()))
+            return false;
+        return true;
+    }
+};
+
+// Linear damping per step so that the velocity is divided by (1 + drag x dt).
+float DampingFor(float drag, float dt) {
+    if (drag <= 0) return 0;
+    return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+}
+
+btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                  RigidbodyConstraints z) {
+    auto free = [&](RigidbodyConstraints f) {
+        return (c & f) == RigidbodyConstraints::None ? 1.0f : 0.0f;
+    };
+    return {free(x), free(y), free(z)};
+}
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (t = t->parent(); t; t = t->parent())
+        ++depth;
+    return depth;
+}
+
+// The closest points of a pair within the threshold, seen from the self object.
+struct PairTest : btCollisionWorld::ContactResultCallback {
+    PairTest(const btCollisionObject* self, float threshold) : self(self) {
+        m_closestDistanceThreshold = threshold;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() > m_closestDistanceThreshold) return 0;
+        touching = true;
+        Vector3 normal = FromBt(cp.m_normalWorldOnB);
+        if (w0->getCollisionObject() != self) normal = -normal;
+        Vector3 point =
+            (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) * 0.5f;
+        points.push_back({point, normal, nullptr, nullptr, cp.getDistance()});
+        return 0;
+    }
+    const btCollisionObject* self;
+    bool touching = false;
+    std::vector<ContactPoint> points;
+};
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!instance) {
+        InstallHooks();
+        instance = new PhysicsWorld();
+    }
+    return *instance;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    return instance;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    dynamicsConfig_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dynamicsDispatcher_ = std::make_unique<btCollisionDispatcher>(dynamicsConfig_.get());
+    // Contacts start at the same gap for shapes of every size.
+    dynamicsDispatcher_->setDispatcherFlags(0);
+    dynamicsBroadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(
+        dynamicsDispatcher_.get(), dynamicsBroadphase_.get(), solver_.get(), dynamicsConfig_.get());
+    dynamics_->setGravity(btVector3(0, 0, 0));
+    dynamics_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    filter_ = std::make_unique<DynamicsFilter>();
+    dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+
+    queryConfig_ = std::make_unique<btDefaultCollisionConfiguration>();
+    queryDispatcher_ = std::make_unique<btCollisionDispatcher>(queryConfig_.get());
+    queryBroadphase_ = std::make_unique<btDbvtBroadphase>();
+    queries_ = std::make_unique<btCollisionWorld>(queryDispatcher_.get(), queryBroadphase_.get(),
+                                                  queryConfig_.get());
+    queries_->setForceUpdateAllAabbs(false);
+    queries_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    matrixVersion_ = Settings().matrixVersion;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& e : colliders_) {
+        RemoveProxy(*e);
+        RemoveSolid(*e);
+        e->collider->entry_ = nullptr;
+    }
+    for (auto& b : bodies_) {
+        RemoveBody(*b);
+        b->rigidbody->entry_ = nullptr;
+    }
+    colliders_.clear();
+    bodies_.clear();
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Register(Collider* collider) {
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = collider;
+    entry->controller = dynamic_cast<CharacterController*>(collider);
+    entry->layer = collider->gameObject()->layer();
+    collider->entry_ = entry.get();
+    colliders_.push_back(std::move(entry));
+    pending_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider* collider, bool hooks) {
+    ColliderEntry* e = collider->entry_;
+    if (!e) return;
+    // Its shape goes now: its body leaves the simulation until it is rebuilt.
+    if (e->part) DropParts(*e->body);
+    RemoveProxy(*e);
+    RemoveSolid(*e);
+    auto it = std::find_if(colliders_.begin(), colliders_.end(),
+                           [&](const std::unique_ptr<ColliderEntry>& p) { return p.get() == e; });
+    std::unique_ptr<ColliderEntry> owned = std::move(*it);
+    colliders_.erase(it);
+    collider->entry_ = nullptr;
+    if (hooks)
+        events_.Remove(collider);
+    else
+        events_.Forget(collider);
+}
+
+void PhysicsWorld::ShapeChanged(Collider* collider) {
+    if (!collider->entry_) return;
+    collider->entry_->shapeDirty = true;
+    pending_ = true;
+}
+
+void PhysicsWorld::Register(Rigidbody* rigidbody) {
+    auto b = std::make_unique<BodyEntry>();
+    b->rigidbody = rigidbody;
+    b->empty = std::make_unique<btEmptyShape>();
+    Transform* t = rigidbody->transform();
+    b->readPosition = t->position();
+    b->readRotation = t->rotation();
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody->mass(), nullptr, b->empty.get(),
+                                                  btVector3(1, 1, 1));
+    info.m_startWorldTransform = ToBt(b->readPosition, b->readRotation);
+    b->body = std::make_unique<btRigidBody>(info);
+    b->body->setUserPointer(b.get());
+    b->body->setUserIndex(kBodyObject);
+    b->body->setActivationState(DISABLE_DEACTIVATION);
+    b->body->setFlags(b->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rigidbody->entry_ = b.get();
+    BodyEntry* raw = b.get();
+    bodies_.push_back(std::move(b));
+    ApplyBodySettings(*raw);
+    if (!rigidbody->isKinematic()) {
+        raw->body->setLinearVelocity(ToBt(rigidbody->velocity_) * raw->body->getLinearFactor());
+        raw->body->setAngularVelocity(ToBt(rigidbody->angularVelocity_) *
+                                      raw->body->getAngularFactor());
+    }
+}
+
+void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
+    BodyEntry* b = rigidbody->entry_;
+    if (!b) return;
+    rigidbody->velocity_ = FromBt(b->body->getLinearVelocity());
+    rigidbody->angularVelocity_ = FromBt(b->body->getAngularVelocity());
+    RemoveBody(*b);
+    for (auto& e : colliders_)
+        if (e->body == b) {
+            e->body = nullptr;
+            e->part = false;
+        }
+    std::erase_if(bodies_, [&](const std::unique_ptr<BodyEntry>& p) { return p.get() == b; });
+    rigidbody->entry_ = nullptr;
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody* rigidbody) {
+    BodyEntry* b = rigidbody->entry_;
+    if (!b) return;
+    bool wasInWorld = b->inWorld;
+    RemoveBody(*b);
+    ApplyBodySettings(*b);
+    if (wasInWorld) AddBody(*b);
+    // Mesh shapes may need their hull now; the next step rebuilds what changed.
+    b->rebuild = true;
+}
+
+// ---- the two worlds' objects ----
+
+void PhysicsWorld::AddProxy(ColliderEntry& e) {
+    e.proxy = std::make_unique<btCollisionObject>();
+    e.proxy->setCollisionShape(e.shape.shape.get());
+    e.proxy->setUserPointer(&e);
+    e.proxyMoved = true;
+    ShapePose pose = ShapePoseOf(*e.collider);
+    e.proxy->setWorldTransform(ToBt(pose.position, pose.rotation));
+    int group = e.proxyActive ? kActiveGroup : kPassiveGroup;
+    int mask = e.proxyActive ? (kActiveGroup | kPassiveGroup) : kActiveGroup;
+    queries_->addCollisionObject(e.proxy.get(), group, mask);
+}
+
+void PhysicsWorld::RemoveProxy(ColliderEntry& e) {
+    if (!e.proxy) return;
+    queries_->removeCollisionObject(e.proxy.get());
+    e.proxy.reset();
+}
+
+void PhysicsWorld::AddSolid(ColliderEntry& e) {
+    ShapePose pose = ShapePoseOf(*e.collider);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, e.shape.shape.get());
+    info.m_startWorldTransform = ToBt(pose.position, pose.rotation);
+    e.solid = std::make_unique<btRigidBody>(info);
+    e.solid->setCollisionFlags(
+        (e.solid->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+        btCollisionObject::CF_KINEMATIC_OBJECT);
+    e.solid->setActivationState(DISABLE_DEACTIVATION);
+    e.solid->setUserPointer(&e);
+    e.solid->setUserIndex(kSolidObject);
+    dynamics_->addRigidBody(e.solid.get(), kStaticGroup, kDynamicGroup);
+}
+
+void PhysicsWorld::RemoveSolid(ColliderEntry& e) {
+    if (!e.solid) return;
+    dynamics_->removeRigidBody(e.solid.get());
+    e.solid.reset();
+}
+
+void PhysicsWorld::AddBody(BodyEntry& b) {
+    if (b.inWorld) return;
+    bool kinematic = b.rigidbody->isKinematic();
+    dynamics_->addRigidBody(b.body.get(), kinematic ? kStaticGroup : kDynamicGroup,
+                            kinematic ? kDynamicGroup : (kDynamicGroup | kStaticGroup));
+    b.inWorld = true;
+}
+
+void PhysicsWorld::RemoveBody(BodyEntry& b) {
+    if (!b.inWorld) return;
+    dynamics_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorld::ApplyBodySettings(BodyEntry& b) {
+    Rigidbody* rb = b.rigidbody;
+    btRigidBody* body = b.body.get();
+    bool kinematic = rb->isKinematic();
+    if (kinematic != b.kinematicInWorld) {
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        b.kinematicInWorld = kinematic;
+    }
+    int flags = body->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (kinematic) {
+        body->setMassProps(0, btVector3(0, 0, 0));
+        body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    } else {
+        btVector3 inertia(1, 1, 1);
+        if (!b.parts.empty()) b.compound->calculateLocalInertia(rb->mass(), inertia);
+        body->setMassProps(rb->mass(), inertia);
+        body->setCollisionFlags(flags);
+    }
+    body->updateInertiaTensor();
+    RigidbodyConstraints c = rb->constraints();
+    using RC = RigidbodyConstraints;
+    body->setLinearFactor(
+        Factors(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
+    body->setAngularFactor(
+        Factors(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
+}
+
+void PhysicsWorld::BuildEntryShape(ColliderEntry& e, bool hull) {
+    RemoveProxy(e);
+    RemoveSolid(e);
+    if (e.part) DropParts(*e.body);
+    e.builtScale = ScaleOf(*e.collider);
+    e.builtHull = hull;
+    e.shape = BuildShape(*e.collider, e.builtScale, hull);
+    e.shapeDirty = false;
+    AddProxy(e);
+}
+
+void PhysicsWorld::DropParts(BodyEntry& b) {
+    RemoveBody(b);
+    b.body->setCollisionShape(b.empty.get());
+    b.compound.reset();
+    b.parts.clear();
+    b.partPoses.clear();
+    b.rebuild = true;
+}
+
+void PhysicsWorld::RebuildBody(BodyEntry& b) {
+    DropParts(b);
+    b.layerBits = 0;
+    for (auto& e : colliders_)
+        if (e->part && e->body == &b) b.parts.push_back(e.get());
+    b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
+    Transform* t = b.rigidbody->transform();
+    btTransform toBody = ToBt(t->position(), t->rotation()).inverse();
+    for (ColliderEntry* part : b.parts) {
+        ShapePose pose = ShapePoseOf(*part->collider);
+        btTransform local = toBody * ToBt(pose.position, pose.rotation);
+        b.compound->addChildShape(local, part->shape.shape.get());
+        b.partPoses.push_back(local);
+        b.layerBits |= LayerBit(part->layer);
+    }
+    if (b.parts.empty()) b.layerBits = LayerBit(b.rigidbody->gameObject()->layer());
+    b.body->setCollisionShape(b.parts.empty() ? static_cast<btCollisionShape*>(b.empty.get())
+                                              : b.compound.get());
+    ApplyBodySettings(b);
+    if (b.rigidbody->isKinematic()) {
+        // A kinematic body starts where its transform is, without a sweep from its old pose.
+        btTransform pose = ToBt(t->position(), t->rotation());
+        b.body->setWorldTransform(pose);
+        b.body->setInterpolationWorldTransform(pose);
+    }
+    AddBody(b);
+    b.rebuild = false;
+}
+
+// ---- reconciling the components with the worlds ----
+
+BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (Transform* t = collider.transform(); t; t = t->parent())
+        for (auto& c : t->gameObject()->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->entry_) return rb->entry_;
+    return nullptr;
+}
+
+void PhysicsWorld::PrepareQueries() {
+    if (!pending_) return;
+    pending_ = false;
+    for (auto& e : colliders_) {
+        if (!e->shapeDirty) continue;
+        BodyEntry* body = FindBody(*e->collider);
+        bool trigger = e->collider->isTrigger();
+        e->proxyActive = trigger || (body && !body->rigidbody->isKinematic() && !e->controller);
+        bool hull = !trigger && body && !body->rigidbody->isKinematic();
+        BuildEntryShape(*e, hull);
+    }
+}
+
+void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
+    Collider* c = e.collider;
+    bool controller = e.controller != nullptr;
+    bool trigger = c->isTrigger();
+    BodyEntry* body = FindBody(*c);
+    bool part = !trigger && !controller && body;
+    bool hull = part && !body->rigidbody->isKinematic();
+    bool isMesh = dynamic_cast<MeshCollider*>(c) != nullptr;
+    Vector3 scale = ScaleOf(*c);
+    if (!(scale.x == e.builtScale.x && scale.y == e.builtScale.y && scale.z == e.builtScale.z) ||
+        (isMesh && hull != e.builtHull))
+        BuildEntryShape(e, hull);
+    int layer = c->gameObject()->layer();
+    bool layerChanged = layer != e.layer;
+    e.layer = layer;
+
+    if (e.part && (e.body != body || !part)) {
+        DropParts(*e.body);
+        e.part = false;
+    }
+    if (part && (!e.part || layerChanged)) {
+        body->rebuild = true;
+        e.part = true;
+    }
+    e.body = body;
+    bool solid = !trigger && !part;
+    if (!solid || layerChanged) RemoveSolid(e);
+    if (solid && !e.solid) AddSolid(e);
+
+    bool active = trigger || (body && !body->rigidbody->isKinematic() && !controller);
+    if (active != e.proxyActive) {
+        e.proxyActive = active;
+        RemoveProxy(e);
+        AddProxy(e);
+    }
+}
+
+void PhysicsWorld::Reconcile() {
+    PrepareQueries();
+    if (matrixVersion_ != Settings().matrixVersion) {
+        // The pairs of the old matrix go: everything re-enters the simulation.
+        matrixVersion_ = Settings().matrixVersion;
+        for (auto& e : colliders_)
+            RemoveSolid(*e);
+        for (auto& b : bodies_)
+            b->rebuild = true;
+    }
+    for (auto& e : colliders_)
+        ReconcileCollider(*e);
+    for (auto& b : bodies_)
+        if (b->rebuild) RebuildBody(*b);
+}
+
+// ---- the step ----
+
+void PhysicsWorld::PreStep(float dt) {
+    btVector3 gravity = ToBt(Settings().gravity);
+    for (auto& b : bodies_) {
+        Rigidbody* rb = b->rigidbody;
+        Transform* t = rb->transform();
+        Vector3 tp = t->position();
+        Quaternion tr = t->rotation();
+        btRigidBody* body = b->body.get();
+        if (rb->isKinematic()) {
+            body->setWorldTransform(
+                ToBt(b->movePosition.value_or(tp), b->moveRotation.value_or(tr)));
+        } else {
+            bool moved = !(tp.x == b->readPosition.x && tp.y == b->readPosition.y &&
+                           tp.z == b->readPosition.z && tr.x == b->readRotation.x &&
+                           tr.y == b->readRotation.y && tr.z == b->readRotation.z &&
+                           tr.w == b->readRotation.w);
+            if (moved || b->movePosition || b->moveRotation) {
+                const btTransform& now = body->getWorldTransform();
+                Vector3 p = moved ? tp : FromBt(now.getOrigin());
+                Quaternion r = moved ? tr : FromBt(now.getRotation());
+                body->setCenterOfMassTransform(
+                    ToBt(b->movePosition.value_or(p), b->moveRotation.value_or(r)));
+            }
+            body->setGravity(rb->useGravity() ? gravity : btVector3(0, 0, 0));
+            body->setDamping(DampingFor(rb->drag(), dt), DampingFor(rb->angularDrag(), dt));
+            b->velocityBeforeStep = FromBt(body->getLinearVelocity());
+        }
+        if (b->parts.empty()) continue;
+        btTransform toBody = ToBt(tp, tr).inverse();
+        bool changed = false;
+        for (size_t i = 0; i < b->parts.size(); ++i) {
+            ShapePose pose = ShapePoseOf(*b->parts[i]->collider);
+            btTransform local = toBody * ToBt(pose.position, pose.rotation);
+            if (local == b->partPoses[i]) continue;
+            b->partPoses[i] = local;
+            b->compound->updateChildTransform(static_cast<int>(i), local, false);
+            changed = true;
+        }
+        if (changed) b->compound->recalculateLocalAabb();
+    }
+    for (auto& e : colliders_) {
+        if (!e->solid) continue;
+        ShapePose pose = ShapePoseOf(*e->collider);
+        e->solid->setWorldTransform(ToBt(pose.position, pose.rotation));
+    }
+}
+
+void PhysicsWorld::PostStep() {
+    std::vector<std::pair<int, BodyEntry*>> writers;
+    for (auto& b : bodies_)
+        if (!b->rigidbody->isKinematic() || b->movePosition || b->moveRotation)
+            writers.push_back({Depth(b->rigidbody->transform()), b.get()});
+    std::stable_sort(writers.begin(), writers.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : writers) {
+        const btTransform& w = b->body->getWorldTransform();
+        Transform* t = b->rigidbody->transform();
+        t->SetPosition(FromBt(w.getOrigin()));
+        t->SetRotation(FromBt(w.getRotation()));
+    }
+    for (auto& b : bodies_) {
+        b->movePosition.reset();
+        b->moveRotation.reset();
+        b->readPosition = b->rigidbody->transform()->position();
+        b->readRotation = b->rigidbody->transform()->rotation();
+    }
+    SyncProxies();
+}
+
+void PhysicsWorld::SyncProxy(ColliderEntry& e) {
+    if (!e.proxy) return;
+    ShapePose pose = ShapePoseOf(*e.collider);
+    btTransform t = ToBt(pose.position, pose.rotation);
+    if (t == e.proxy->getWorldTransform()) return;
+    e.proxy->setWorldTransform(t);
+    e.proxyMoved = true;
+    queries_->updateSingleAabb(e.proxy.get());
+}
+
+void PhysicsWorld::SyncProxies() {
+    PrepareQueries();
+    for (auto& e : colliders_)
+        SyncProxy(*e);
+}
+
+ColliderEntry* PhysicsWorld::EntryOf(const btCollisionObject* proxy) {
+    return static_cast<ColliderEntry*>(proxy->getUserPointer());
+}
+
+bool PhysicsWorld::InOwnHierarchy(const Collider& controller, const Collider& other) {
+    return other.transform()->IsChildOf(controller.transform());
+}
+
+std::vector<FoundPair> PhysicsWorld::ScanPairs() {
+    queries_->computeOverlappingPairs();
+    std::map<std::pair<const btCollisionObject*, const btCollisionObject*>, btVector3> impulses;
+    for (int i = 0; i < dynamicsDispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dynamicsDispatcher_->getManifoldByIndexInternal(i);
+        btVector3 sum(0, 0, 0);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            sum += p.m_normalWorldOnB * p.getAppliedImpulse();
+        }
+        auto slot = impulses.try_emplace({m->getBody0(), m->getBody1()}, 0, 0, 0).first;
+        slot->second += sum;
+    }
+    auto simObject = [](const ColliderEntry* e) -> const btCollisionObject* {
+        if (e->part) return e->body->body.get();
+        return e->solid.get();
+    };
+    auto velocity = [](const ColliderEntry* e) {
+        if (e->part)
+            return e->body->rigidbody->isKinematic() ? FromBt(e->body->body->getLinearVelocity())
+                                                     : e->body->velocityBeforeStep;
+        return e->solid ? FromBt(e->solid->getLinearVelocity()) : Vector3();
+    };
+
+    std::unordered_set<uint64_t> touchingTriggers;
+    std::vector<FoundPair> found;
+    auto& pairs = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        ColliderEntry* ea =
+            EntryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+        ColliderEntry* eb =
+            EntryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+        Collider* a = ea->collider;
+        Collider* b = eb->collider;
+        if (!a->alive() || !b->alive()) continue;
+        if (a->GetInstanceID() > b->GetInstanceID()) {
+            std::swap(ea, eb);
+            std::swap(a, b);
+        }
+        if (a->gameObject() == b->gameObject()) continue;
+        if (ea->body && ea->body == eb->body) continue;
+        CharacterController* ca = ea->controller;
+        CharacterController* cb = eb->controller;
+        if ((ca && InOwnHierarchy(*ca, *b)) || (cb && InOwnHierarchy(*cb, *a))) continue;
+        if (!Settings().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer())) continue;
+        bool trigger = a->isTrigger() || b->isTrigger();
+        if (!trigger) {
+            bool dynamicA = ea->part && !ea->body->rigidbody->isKinematic();
+            bool dynamicB = eb->part && !eb->body->rigidbody->isKinematic();
+            if (!dynamicA && !dynamicB) continue;
+        }
+        float threshold = kContactOffset;
+        if (trigger)
+            threshold = kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
+        uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
+                       static_cast<uint32_t>(b->GetInstanceID());
+        PairTest test(ea->proxy.get(), threshold);
+        if (trigger && !ea->proxyMoved && !eb->proxyMoved && touchingTriggers_.count(key))
+            test.touching = true;
+        else
+            queries_->contactPairTest(ea->proxy.get(), eb->proxy.get(), test);
+        if (!test.touching) continue;
+        if (trigger) touchingTriggers.insert(key);
+        FoundPair f;
+        f.a = a;
+        f.b = b;
+        f.bodyA = ea->body ? ea->body->rigidbody : nullptr;
+        f.bodyB = eb->body ? eb->body->rigidbody : nullptr;
+        f.trigger = trigger;
+        if (!trigger) {
+            f.contacts = std::move(test.points);
+            f.relativeVelocity = velocity(eb) - velocity(ea);
+            const btCollisionObject* oa = simObject(ea);
+            const btCollisionObject* ob = simObject(eb);
+            if (auto it = impulses.find({oa, ob}); it != impulses.end())
+                f.impulse = FromBt(it->second);
+            else if (auto back = impulses.find({ob, oa}); back != impulses.end())
+                f.impulse = -FromBt(back->second);
+        }
+        found.push_back(std::move(f));
+    }
+    touchingTriggers_ = std::move(touchingTriggers);
+    for (auto& e : colliders_)
+        e->proxyMoved = false;
+    return found;
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0) return;
+    Reconcile();
+    PreStep(dt);
+    dynamics_->stepSimulation(dt, 0, dt);
+    PostStep();
+    events_.Update(ScanPairs());
+}
+
+}  // namespace engine::detail
