@@ -4,6 +4,8 @@
 
 #include "core/transform_extensions.h"
 #include "core/vector_extensions.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_rect_transform_utility.h"
 
 namespace Lumoworks::CameraExtensions {
 
@@ -40,6 +42,17 @@ Vector3 ScreenToWorldPlanePoint(const engine::Camera* camera, float zDepth, Vect
     if (!camera || !main) return Vector3::zero();
     Vector3 viewport = main->ScreenToViewportPoint(screenCoord);
     return ViewportToWorldPlanePoint(camera, zDepth, {viewport.x, viewport.y});
+}
+
+Vector3 WorldToScreenSpace(const engine::Camera* camera, const engine::Canvas* targetCanvas,
+                           Vector3 worldPos) {
+    if (!camera || !targetCanvas || !targetCanvas->rectTransform()) return Vector3::zero();
+    const engine::RectTransform* canvasRect = targetCanvas->rectTransform();
+    Vector2 screenPoint(camera->WorldToScreenPoint(worldPos));
+    Vector2 localPoint;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        canvasRect, screenPoint, targetCanvas->worldCamera(), localPoint);
+    return canvasRect->TransformPoint(localPoint);
 }
 
 float AngleProportion(float angle, float proportion) {

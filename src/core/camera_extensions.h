@@ -4,6 +4,7 @@
 #include "engine/camera.h"
 #include "engine/math.h"
 #include "engine/transform.h"
+#include "engine/ui_canvas.h"
 
 namespace Lumoworks::CameraExtensions {
 
@@ -19,6 +20,11 @@ engine::Vector3 ViewportToWorldPlanePoint(const engine::Camera* camera, float zD
 // vector without a camera or a main camera.
 engine::Vector3 ScreenToWorldPlanePoint(const engine::Camera* camera, float zDepth,
                                         engine::Vector3 screenCoord);
+// The world point on the canvas's plane under worldPos as the camera sees it: the screen point
+// cast onto the canvas's rectangle with the canvas's own world camera. The canvas's position when
+// that cast misses the plane; the zero vector without a camera or a canvas rectangle.
+engine::Vector3 WorldToScreenSpace(const engine::Camera* camera, const engine::Canvas* targetCanvas,
+                                   engine::Vector3 worldPos);
 // atan(tan(angle) * proportion), in degrees.
 float AngleProportion(float angle, float proportion);
 // The point's z in the camera's local space.

@@ -2,6 +2,7 @@
 
 #include "core/integer_extensions.h"
 #include "engine/game_object.h"
+#include "engine/ui_rect_transform.h"
 
 namespace Lumoworks {
 
@@ -21,6 +22,21 @@ void ChangeMeshColor(const engine::Component* comp, engine::Color32 color) {
 
 void ChangeMeshColor(const engine::Component* comp, uint32_t colorCode) {
     ChangeMeshColor(comp, IntegerExtensions::ToColor(colorCode));
+}
+
+engine::Vector2 WorldToCanvas(const engine::Canvas* canvas, engine::Vector3 worldPosition,
+                              const engine::Camera* camera) {
+    if (!camera) camera = engine::Camera::main();
+    if (!canvas || !canvas->rectTransform() || !camera) return engine::Vector2::zero();
+    engine::Vector3 viewport = camera->WorldToViewportPoint(worldPosition);
+    engine::Vector2 size = canvas->rectTransform()->rect().size();
+    return {viewport.x * size.x - size.x / 2, viewport.y * size.y - size.y / 2};
+}
+
+engine::Vector2 WorldToRootCanvas(const engine::Canvas* canvas, engine::Vector3 worldPosition,
+                                  const engine::Camera* camera) {
+    if (!canvas) return engine::Vector2::zero();
+    return WorldToCanvas(canvas->rootCanvas(), worldPosition, camera);
 }
 
 }  // namespace ComponentExtensions

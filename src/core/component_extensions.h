@@ -1,11 +1,13 @@
 #pragma once
-// Vertex colours of the mesh an object draws.
+// Vertex colours of the mesh an object draws, and world positions measured on canvases.
 
 #include <cstdint>
 
+#include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/mesh.h"
+#include "engine/ui_canvas.h"
 
 namespace Lumoworks {
 
@@ -18,6 +20,15 @@ void ChangeMeshColor(const engine::Component* comp, engine::Color color);
 void ChangeMeshColor(const engine::Component* comp, engine::Color32 color);
 // A code 0xRRGGBBAA.
 void ChangeMeshColor(const engine::Component* comp, uint32_t colorCode);
+
+// Where the camera (the main camera when null) sees the world position, measured on the canvas
+// rectangle from its centre: the viewport point scaled by the rectangle's size, less half the
+// size. The zero vector without a canvas rectangle or a camera.
+engine::Vector2 WorldToCanvas(const engine::Canvas* canvas, engine::Vector3 worldPosition,
+                              const engine::Camera* camera = nullptr);
+// The same on the canvas's root canvas.
+engine::Vector2 WorldToRootCanvas(const engine::Canvas* canvas, engine::Vector3 worldPosition,
+                                  const engine::Camera* camera = nullptr);
 
 }  // namespace ComponentExtensions
 

@@ -3,6 +3,7 @@
 #include "core/scene_object_extensions.h"
 #include "core/vector_extensions.h"
 #include "engine/game_object.h"
+#include "engine/ui_canvas.h"
 
 namespace Lumoworks::TransformExtensions {
 
@@ -120,6 +121,13 @@ bool IsVisibleToCamera(const Transform* t, const engine::Camera* camera) {
 
 bool IsPrefab(const Transform* t) {
     return t && SceneObjectExtensions::IsPrefab(t->gameObject());
+}
+
+Vector3 GetRootCanvasPosition(const Transform* t) {
+    if (!t) return Vector3::zero();
+    auto* canvas = t->GetComponentInParent<engine::Canvas>(true);
+    if (!canvas) return Vector3::zero();
+    return canvas->rootCanvas()->transform()->InverseTransformPoint(t->position());
 }
 
 }  // namespace Lumoworks::TransformExtensions

@@ -52,6 +52,9 @@ void SetLayer(engine::Transform* t, int layer);
 bool IsVisibleToCamera(const engine::Transform* t, const engine::Camera* camera);
 // True for a template object that belongs to no loaded scene.
 bool IsPrefab(const engine::Transform* t);
+// The position in the local space of the root canvas above the nearest canvas on the object or
+// its parents; the zero vector when there is none.
+engine::Vector3 GetRootCanvasPosition(const engine::Transform* t);
 
 // Every component of type T on an active object whose position lies at most `proximity` from
 // the transform.
