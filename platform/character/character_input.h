@@ -3,7 +3,10 @@
 // a touch zone's output event, and read by the third-person controller on the same object while
 // this component is enabled.
 
+#include <cmath>
+
 #include "engine/component.h"
+#include "engine/log.h"
 #include "engine/math.h"
 
 namespace character {
@@ -12,7 +15,14 @@ class CharacterInput : public engine::Component {
   public:
     // The move operation. The value is kept while the component is disabled, so that it reads
     // the current input again once enabled.
-    void MoveInput(engine::Vector2 move) { move_ = move; }
+    // A move that is not a number is refused (logged) and the old one kept.
+    void MoveInput(engine::Vector2 move) {
+        if (!std::isfinite(move.x) || !std::isfinite(move.y)) {
+            engine::Log::Warning(name() + ": a move input that is not a number is ignored");
+            return;
+        }
+        move_ = move;
+    }
     engine::Vector2 move() const { return move_; }
 
   private:

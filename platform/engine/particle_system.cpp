@@ -1,5 +1,7 @@
 #include "engine/particle_system.h"
 
+#include "engine/log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,11 +84,18 @@ void ParticleSystem::Simulate(float deltaTime) {
 
 void ParticleSystem::Emit(float seconds) {
     if (!emission_.enabled || main_.startLifetime <= 0.0f) return;
-    emitDebt_ += std::max(emission_.rateOverTime, 0.0f) * seconds;
-    while (emitDebt_ >= 1.0f) {
-        emitDebt_ -= 1.0f;
-        if (particleCount() < main_.maxParticles) EmitOne();
+    float rate = emission_.rateOverTime;
+    if (!std::isfinite(rate)) {
+        Log::Warning(name() + ": the emission rate is not a number; nothing is emitted");
+        return;
     }
+    emitDebt_ += std::max(rate, 0.0f) * seconds;
+    // Emit what is due at once, at most up to the cap; only the fraction carries over.
+    double due = std::floor(emitDebt_);
+    emitDebt_ -= static_cast<float>(due);
+    double room = std::max(0, main_.maxParticles - particleCount());
+    for (int i = 0, n = static_cast<int>(std::min(due, room)); i < n; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {

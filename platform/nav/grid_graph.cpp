@@ -92,6 +92,10 @@ void GridGraph::Connect() {
 
 NNInfo GridGraph::GetNearest(Vector3 position, const NNConstraint& constraint) const {
     if (nodes_.empty()) return {};
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+        engine::Log::Warning("GetNearest: the position is not a number; no node");
+        return {};
+    }
     float size = scannedNodeSize_;
     int cx = std::clamp(static_cast<int>(std::floor((position.x - origin_.x) / size)), 0,
                         nodeWidth_ - 1);

@@ -82,6 +82,13 @@ float RayLength(btCollisionWorld& world, Vector3 origin, float maxDistance) {
 std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                              QueryTriggerInteraction triggers, bool closestOnly) {
     std::vector<RaycastHit> out;
+    auto finite = [](Vector3 v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    if (!finite(origin) || !finite(direction)) {
+        Log::Warning("Raycast: the origin or direction is not a number; no hit");
+        return out;
+    }
     Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0)) return out;
     PhysicsWorld& world = PhysicsWorld::Get();

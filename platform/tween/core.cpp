@@ -25,7 +25,7 @@ int Core::Loops() const {
 double Core::TotalDuration() const {
     int n = Loops();
     if (n < 0) return std::numeric_limits<double>::infinity();
-    return static_cast<double>(LoopDuration()) * std::max(n, 1);
+    return LoopDuration() * std::max(n, 1);
 }
 
 bool Core::TargetGone() const {

@@ -64,7 +64,7 @@ class Core : public std::enable_shared_from_this<Core> {
     int completedLoops = 0;
 
     // Length of one loop, delay excluded.
-    virtual float LoopDuration() const = 0;
+    virtual double LoopDuration() const = 0;
     // The loops this run plays (an endless one being completed ends with its current loop).
     int Loops() const;
     // All loops; infinity for infinite loops.

@@ -13,7 +13,7 @@ class SequenceCore final : public Core {
   public:
     SequenceCore() : Core(true) {}
 
-    float LoopDuration() const override { return static_cast<float>(duration_); }
+    double LoopDuration() const override { return duration_; }
 
     // Building; refused (with a warning) once the sequence plays or is nested.
     void Append(const std::shared_ptr<Core>& child);

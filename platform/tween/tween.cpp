@@ -198,7 +198,7 @@ float TweenControl<Self>::Elapsed() const {
 template <class Self>
 float TweenControl<Self>::Duration() const {
     auto core = HandleAccess::Lock(*this);
-    return core ? core->LoopDuration() : 0.0f;
+    return core ? static_cast<float>(core->LoopDuration()) : 0.0f;
 }
 
 template <class Self>

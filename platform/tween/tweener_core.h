@@ -18,7 +18,7 @@ class TweenerCore : public Core {
   public:
     explicit TweenerCore(float duration) : Core(false), duration_(duration) {}
 
-    float LoopDuration() const override { return duration_; }
+    double LoopDuration() const override { return duration_; }
     // Makes the tween run from its end value to the current one, showing the end value at
     // once; false for kinds that have no end value.
     virtual bool ApplyFrom() { return false; }

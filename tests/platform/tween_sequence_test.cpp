@@ -298,4 +298,12 @@ TEST_F(TweenSequenceTest, AwaitingASequence) {
     EXPECT_EQ(resumed, 2);
 }
 
+TEST_F(TweenSequenceTest, ACallbackAppendedAtTheEndOfAnOddLengthRuns) {
+    int fired = 0;
+    Sequence s = NewSequence();
+    s.AppendInterval(5.0f).AppendInterval(0.2f).AppendCallback([&] { ++fired; });
+    World::RunUntil([&] { return !s.IsActive(); }, 1000);
+    EXPECT_EQ(fired, 1);
+}
+
 }  // namespace
