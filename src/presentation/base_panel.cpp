@@ -116,8 +116,10 @@ tasks::Task<> BasePanel::AppearRoutine(unsigned generation, std::optional<float>
     onPreAppear.Invoke();
     if (overtaken()) co_return;
     isAppearing = true;
-    for (auto* p : Panels()) p->Appear(delay, duration);
-    for (auto* e : Extensions()) e->Appear(delay, duration);
+    for (auto* p : Panels())
+        p->Appear(delay, duration);
+    for (auto* e : Extensions())
+        e->Appear(delay, duration);
     if (overtaken()) co_return;
     co_await tasks::NextFrame();
     co_await CRAppearProgress();
@@ -140,8 +142,10 @@ tasks::Task<> BasePanel::DisappearRoutine(unsigned generation, std::optional<flo
     onPreDisappear.Invoke();
     if (overtaken()) co_return;
     isDisappearing = true;
-    for (auto* p : Panels()) p->Disappear(delay, duration);
-    for (auto* e : Extensions()) e->Disappear(delay, duration);
+    for (auto* p : Panels())
+        p->Disappear(delay, duration);
+    for (auto* e : Extensions())
+        e->Disappear(delay, duration);
     if (overtaken()) co_return;
     SetBlocksRaycasts(false);
     co_await tasks::NextFrame();

@@ -11,7 +11,8 @@ namespace Lumoworks::PanelSystem {
 bool BasePanelExtension::BeginInitialize(IPanel* owner) {
     if (isInitialized) return false;
     panel = owner ? owner : GetComponentInParent<BasePanel>(true);
-    if (auto* component = dynamic_cast<engine::Component*>(panel)) panelLife = component->lifetime();
+    if (auto* component = dynamic_cast<engine::Component*>(panel))
+        panelLife = component->lifetime();
     canvasGroup = GetComponent<engine::CanvasGroup>();
     rectTransform = dynamic_cast<engine::RectTransform*>(transform());
     return true;

@@ -1,0 +1,30 @@
+#include "content/currency_templates.h"
+
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/template.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
+#include "presentation/lumo_flow_piece.h"
+
+namespace content {
+
+namespace {
+
+// A coin that flies to the money counter; taps go through it.
+void BuildMoneyPiece(engine::GameObject& root) {
+    static_cast<engine::RectTransform*>(root.transform())->SetSizeDelta({72, 72});
+    auto* image = root.AddComponent<engine::Image>();
+    image->SetSprite(engine::Resources::LoadSprite("MoneyIcon"));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    root.AddComponent<Lumoworks::LumoFlow::LumoFlowPiece>();
+}
+
+}  // namespace
+
+void RegisterCurrencyTemplates() {
+    engine::Templates::Register(engine::MakeUITemplate("MoneyPiece", BuildMoneyPiece));
+}
+
+}  // namespace content

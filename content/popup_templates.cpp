@@ -1,0 +1,160 @@
+// The game scene's popups: a dimmed backdrop, a card in the middle of a 1080 x 1920 screen and
+// large buttons; each fades in and out over 0.25 s.
+
+#include "content/popup_templates.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/template.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_canvas_group.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
+#include "presentation/fade_panel_extension.h"
+#include "presentation/no_internet_popup.h"
+#include "presentation/reveal_popup.h"
+#include "presentation/settings_popup.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using Lumoworks::PopupSystem::BasePopup;
+
+const Color kBackdrop{0, 0, 0, 0.75f};
+const Color kCard{0.16f, 0.15f, 0.22f, 1};
+const Color kTrack{0.26f, 0.25f, 0.33f, 1};
+const Color kInk{1, 1, 1, 1};
+const Color kMutedInk{0.78f, 0.77f, 0.84f, 1};
+const Color kGreen{0.22f, 0.74f, 0.42f, 1};
+const Color kOrange{1, 0.62f, 0.16f, 1};
+
+// A rectangle of the given size, centred on its parent and moved by `position`.
+RectTransform* Box(const char* name, engine::Transform* parent, Vector2 size,
+                   Vector2 position = {0, 0}) {
+    auto* rect = static_cast<RectTransform*>(
+        GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Image* Picture(RectTransform* rect, Color color) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+engine::Text* Label(RectTransform* rect, const std::string& text, float fontSize,
+                    Color color = kInk) {
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button* TextButton(const char* name, engine::Transform* parent, Vector2 size,
+                           Vector2 position, Color color, const std::string& text) {
+    RectTransform* rect = Box(name, parent, size, position);
+    Picture(rect, color);
+    Label(Box("Label", rect, size), text, 54);
+    return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+// The root (its own canvas, group and fade), the backdrop over the whole screen and the card.
+template <class P>
+P* PopupFrame(GameObject& root, Vector2 cardSize, RectTransform*& card) {
+    auto* rect = static_cast<RectTransform*>(root.transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<Lumoworks::PanelSystem::FadePanelExtension>();
+    auto* popup = root.AddComponent<P>();
+
+    RectTransform* backdrop = Box("Background", rect, {0, 0});
+    backdrop->SetAnchorMin({0, 0});
+    backdrop->SetAnchorMax({1, 1});
+    popup->background = Picture(backdrop, kBackdrop);
+    card = Box("Card", rect, cardSize);
+    Picture(card, kCard);
+    return popup;
+}
+
+// The backdrop closes the popup when tapped.
+void CloseOnBackdrop(BasePopup* popup) {
+    auto* button = popup->background->gameObject()->AddComponent<engine::Button>();
+    button->SetTransition(engine::Selectable::Transition::None);
+    popup->backgroundButton = button;
+}
+
+void BuildNoInternetPopup(GameObject& root) {
+    RectTransform* card = nullptr;
+    auto* popup = PopupFrame<Lumoworks::PopupSystem::NoInternetPopup>(root, {860, 760}, card);
+    CloseOnBackdrop(popup);
+    Label(Box("Title", card, {760, 120}, {0, 250}), "No Internet", 76);
+    Label(Box("Message", card, {720, 260}, {0, 40}),
+          "Please check your connection.\nThe game goes on as soon as you are back online.", 42,
+          kMutedInk);
+    auto* retry = TextButton("TryAgain", card, {520, 150}, {0, -240}, kGreen, "Try Again");
+    retry->onClick().Subscribe(popup->lifetime(), [popup] { popup->OnCloseButtonPressed(); });
+}
+
+void BuildRevealPopup(GameObject& root) {
+    RectTransform* card = nullptr;
+    auto* popup = PopupFrame<Lumoworks::PopupSystem::RevealPopup>(root, {860, 1160}, card);
+    popup->multiplierText = Label(Box("Title", card, {760, 120}, {0, 440}), "Second Chance!", 76);
+    Label(Box("Message", card, {720, 100}, {0, 330}), "Watch a video to keep playing", 42,
+          kMutedInk);
+
+    RectTransform* timer = Box("Timer", card, {340, 340}, {0, 70});
+    Picture(timer, kTrack);
+    engine::Image* ring = Picture(Box("Fill", timer, {340, 340}), kOrange);
+    ring->SetType(engine::Image::Type::Filled);
+    ring->SetFillMethod(engine::Image::FillMethod::Radial360);
+    ring->SetFillOrigin(2);  // from the top
+    popup->countDownImage = ring;
+    Picture(Box("Inner", timer, {260, 260}), kCard);
+    popup->countDownText =
+        Label(Box("Count", timer, {260, 200}), std::to_string(popup->countDownTimer), 150);
+
+    popup->rewardedButton = TextButton("Revive", card, {600, 170}, {0, -260}, kGreen, "Revive");
+    popup->rewardedButton->onClick().Subscribe(popup->lifetime(),
+                                               [popup] { popup->OnRetryButtonTap(); });
+    auto* noThanks =
+        TextButton("NoThanks", card, {420, 110}, {0, -440}, {0, 0, 0, 0}, "No, thanks");
+    noThanks->transform()->SetLocalScale({0, 0, 0});  // grows in during the countdown
+    noThanks->onClick().Subscribe(popup->lifetime(), [popup] { popup->OnNoThanksButtonPressed(); });
+    popup->noThanksButton = noThanks;
+}
+
+void BuildSettingsPopup(GameObject& root) {
+    RectTransform* card = nullptr;
+    auto* popup = PopupFrame<Lumoworks::PopupSystem::SettingsPopup>(root, {760, 620}, card);
+    CloseOnBackdrop(popup);
+    Label(Box("Title", card, {660, 120}, {0, 200}), "Settings", 76);
+    auto* close = TextButton("Close", card, {460, 150}, {0, -200}, kGreen, "Close");
+    close->onClick().Subscribe(popup->lifetime(), [popup] { popup->Disappear(); });
+}
+
+}  // namespace
+
+void RegisterPopupTemplates() {
+    engine::Templates::Register(
+        engine::MakeUITemplate(kNoInternetPopupTemplate, BuildNoInternetPopup));
+    engine::Templates::Register(engine::MakeUITemplate(kRevealPopupTemplate, BuildRevealPopup));
+    engine::Templates::Register(engine::MakeUITemplate(kSettingsPopupTemplate, BuildSettingsPopup));
+}
+
+}  // namespace content

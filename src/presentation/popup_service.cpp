@@ -1,0 +1,56 @@
+#include "presentation/popup_service.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+
+namespace Lumoworks::PopupSystem {
+
+engine::Canvas* PopupService::Canvas() {
+    if (!canvas) canvas = GetComponent<engine::Canvas>();
+    return canvas.get();
+}
+
+std::vector<IPopup*> PopupService::Popups() const {
+    std::vector<IPopup*> out;
+    auto* panels = Lumo::GetService<PanelSystem::PanelService>();
+    if (!panels) return out;
+    for (PanelSystem::IPanel* panel : panels->Panels())
+        if (auto* popup = dynamic_cast<IPopup*>(panel)) out.push_back(popup);
+    return out;
+}
+
+bool PopupService::IsAnyVisible() const {
+    auto popups = Popups();
+    return std::any_of(popups.begin(), popups.end(), [](IPopup* p) { return p->IsVisible(); });
+}
+
+void PopupService::HideAll(std::optional<float> delay, std::optional<float> duration) {
+    for (IPopup* popup : Popups())
+        popup->Disappear(delay, duration);
+}
+
+void PopupService::Initialize() {
+    BaseService::Initialize();
+    canvas = GetComponent<engine::Canvas>();
+}
+
+engine::GameObject* PopupService::Instantiate(const engine::TemplateRef& templ,
+                                              engine::Canvas* target) {
+    if (!target) {
+        engine::Log::Error("PopupService has no canvas to create the popup " + templ->name +
+                           " under");
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(templ, target->transform());
+    if (copy) copy->transform()->SetAsLastSibling();
+    return copy;
+}
+
+void PopupService::Discard(engine::GameObject* copy, const std::string& typeName) {
+    engine::Log::Error("The popup template " + copy->name() + " holds no " + typeName +
+                       "; the copy is destroyed");
+    engine::Destroy(copy);
+}
+
+}  // namespace Lumoworks::PopupSystem

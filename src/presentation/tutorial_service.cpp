@@ -1,0 +1,63 @@
+#include "presentation/tutorial_service.h"
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace Lumoworks::TutorialSystem {
+
+engine::Canvas* TutorialService::Canvas() {
+    if (!canvas) canvas = GetComponent<engine::Canvas>();
+    return canvas.get();
+}
+
+std::vector<IHandTutorial*> TutorialService::HandTutorials() const {
+    std::vector<IHandTutorial*> tutorials;
+    if (!Lumo::HasService<PanelSystem::PanelService>()) return tutorials;
+    for (auto* panel : Lumo::GetService<PanelSystem::PanelService>()->Panels())
+        if (auto* tutorial = dynamic_cast<IHandTutorial*>(panel)) tutorials.push_back(tutorial);
+    return tutorials;
+}
+
+void TutorialService::Initialize() {
+    BaseService::Initialize();
+    canvas = GetComponent<engine::Canvas>();
+}
+
+IHandTutorial* TutorialService::Instantiate(const engine::TemplateRef& templ,
+                                            engine::Canvas* target) {
+    if (!templ) {
+        engine::Log::Error(
+            "Hand tutorial prefab can not be found on handTutorialPrefabs List. Please add prefab "
+            "to list on TutorialService!");
+        return nullptr;
+    }
+    if (!target) target = Canvas();
+    if (!target)
+        if (auto* panels = Lumo::GetService<PanelSystem::PanelService>()) target = panels->Canvas();
+    if (!target) {
+        engine::Log::Error("TutorialService: no canvas to put the tutorial " + templ->name +
+                           " under");
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(templ, target->transform());
+    if (!copy) return nullptr;
+    auto* tutorial = copy->GetComponent<IHandTutorial>();
+    if (!tutorial) {
+        engine::Log::Error("TutorialService: the template " + templ->name +
+                           " has no hand tutorial");
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    dynamic_cast<engine::Component*>(tutorial)->transform()->SetAsLastSibling();
+    return tutorial;
+}
+
+void TutorialService::Discard(IHandTutorial* tutorial, const std::string& wanted) {
+    auto* component = dynamic_cast<engine::Component*>(tutorial);
+    engine::Log::Error("TutorialService: the template " + component->gameObject()->name() +
+                       " is not a " + wanted);
+    engine::Destroy(component->gameObject());
+}
+
+}  // namespace Lumoworks::TutorialSystem
