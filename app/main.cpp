@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "content/content.h"
 #include "content/scenes.h"
 #include "core/runtime_initialize.h"
 #include "engine/application.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     if (options->dataDir) Application::SetPersistentDataPath(*options->dataDir);
     if (options->seed) Random::InitState(*options->seed);
     Resources::AddSearchPath(LUMO_ASSETS_DIR);
-    content::RegisterScenes();
+    content::RegisterContent();
     Application::InstallQuitSignalHandlers();
 
     Lumoworks::RuntimeInitialize::BeforeSplashScreen();

@@ -1,6 +1,7 @@
 // The game scene: the game-state, level and camera services, and the slot of the level
 // controller.
 
+#include "content/popup_templates.h"
 #include "content/scenes.h"
 #include "core/application_service.h"
 #include "core/data_service.h"
@@ -8,9 +9,18 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/template.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_canvas_scaler.h"
+#include "engine/ui_rect_transform.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
 #include "presentation/camera_service.h"
+#include "presentation/currency_service.h"
+#include "presentation/no_internet_popup.h"
+#include "presentation/popup_service.h"
+#include "presentation/reveal_popup.h"
+#include "presentation/settings_popup.h"
 #include "vcam/camera_brain.h"
 #include "vcam/virtual_camera.h"
 
@@ -52,6 +62,30 @@ void BuildCameras() {
         StateCamera("FailedCamera", rig->transform(), {0, 12, -10}, {50, 0, 0});
 }
 
+// The game scene's canvas: the popups and the currency.
+void BuildInterface() {
+    using Lumoworks::PanelSystem::PanelTemplate;
+    auto* canvas = GameObject::CreateWith<engine::RectTransform>("GameCanvas");
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+
+    auto* popups = canvas->AddComponent<Lumoworks::PopupSystem::PopupService>();
+    popups->popupPrefabs = {
+        PanelTemplate::Of<Lumoworks::PopupSystem::NoInternetPopup>(
+            engine::Templates::Find(kNoInternetPopupTemplate)),
+        PanelTemplate::Of<Lumoworks::PopupSystem::RevealPopup>(
+            engine::Templates::Find(kRevealPopupTemplate)),
+        PanelTemplate::Of<Lumoworks::PopupSystem::SettingsPopup>(
+            engine::Templates::Find(kSettingsPopupTemplate)),
+    };
+
+    auto* currencies = canvas->AddComponent<Lumoworks::CurrencySystem::CurrencyService>();
+    currencies->levelCompleteCurrency = 50;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -70,6 +104,7 @@ void BuildGameScene(engine::Scene&) {
     GameObject::Create("LevelController", levels->transform());
 
     BuildCameras();
+    BuildInterface();
 }
 
 }  // namespace content

@@ -1,0 +1,54 @@
+// The game's own scenes and assets, built in process: every service and template is found.
+
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/lumo.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "flow/game_service.h"
+#include "flow/scene_service.h"
+#include "presentation/camera_service.h"
+#include "presentation/currency_service.h"
+#include "presentation/loading_panel.h"
+#include "presentation/panel_service.h"
+#include "presentation/popup_service.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using Lumoworks::Lumo;
+
+class ContentTest : public testsupport::WorldTest {};
+
+TEST_F(ContentTest, TheMainSceneLoadsTheGameSceneWithItsServices) {
+    engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
+    engine::LogCapture log;
+    content::RegisterContent();
+    engine::SceneManager::LoadScene(content::kMainScenePath, engine::LoadSceneMode::Single);
+    ASSERT_TRUE(engine::World::RunUntil(
+        [] {
+            return Lumo::HasService<Lumoworks::SceneService>() &&
+                   Lumo::GetService<Lumoworks::SceneService>()->ActiveScenes() ==
+                       std::vector<std::string>{content::kGameScenePath};
+        },
+        300));
+    EXPECT_NE(Lumo::GetService<Lumoworks::PanelSystem::PanelService>()
+                  ->Get<Lumoworks::PanelSystem::LoadingPanel>(),
+              nullptr);
+    EXPECT_TRUE(Lumo::HasService<Lumoworks::GameSystem::GameService>());
+    EXPECT_TRUE(Lumo::HasService<Lumoworks::CameraSystem::CameraService>());
+    auto* currencies = Lumo::GetService<Lumoworks::CurrencySystem::CurrencyService>();
+    ASSERT_NE(currencies, nullptr);
+    EXPECT_NE(currencies->GetCurrency("Money"), nullptr);
+    EXPECT_GT(currencies->LevelCompleteCurrency(), 0);
+    for (const auto& entry :
+         Lumo::GetService<Lumoworks::PopupSystem::PopupService>()->PopupPrefabs())
+        EXPECT_NE(entry.templ, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "should be"), 0) << "every asset reads cleanly";
+    engine::Resources::ClearSearchPaths();
+}
+
+}  // namespace
