@@ -19,16 +19,20 @@ class BasePanelExtension : public engine::Component, public IPanelExtension {
     bool IsInitialized() const override { return isInitialized; }
     bool IsAppearing() const override { return isAppearing; }
     bool IsDisappearing() const override { return isDisappearing; }
-    float AppearDelay() const override { return appearDelayValue; }
-    float DisappearDelay() const override { return disappearDelayValue; }
-    float AppearDuration() const override { return appearDurationValue; }
-    float DisappearDuration() const override { return disappearDurationValue; }
+    // The extension's own timings (editor-set), used when a show or hide passes none.
+    float appearDelay = 0, disappearDelay = 0;
+    float appearDuration = 0.25f, disappearDuration = 0.25f;
+
+    float AppearDelay() const override { return appearDelay; }
+    float DisappearDelay() const override { return disappearDelay; }
+    float AppearDuration() const override { return appearDuration; }
+    float DisappearDuration() const override { return disappearDuration; }
 
   protected:
-    virtual void SetAppearDelay(float v) { appearDelayValue = v; }
-    virtual void SetDisappearDelay(float v) { disappearDelayValue = v; }
-    virtual void SetAppearDuration(float v) { appearDurationValue = v; }
-    virtual void SetDisappearDuration(float v) { disappearDurationValue = v; }
+    void SetAppearDelay(float v) { appearDelay = v; }
+    void SetDisappearDelay(float v) { disappearDelay = v; }
+    void SetAppearDuration(float v) { appearDuration = v; }
+    void SetDisappearDuration(float v) { disappearDuration = v; }
 
     // Takes the owning panel (the given one, else the nearest up the hierarchy), the canvas
     // group and the rectangle; false when already initialised.
@@ -53,8 +57,6 @@ class BasePanelExtension : public engine::Component, public IPanelExtension {
     tween::Callback ClearWhenDone(bool appearing);
 
     unsigned generation = 0;  // one per show or hide; a stale callback changes nothing
-    float appearDelayValue = 0, disappearDelayValue = 0;
-    float appearDurationValue = 0, disappearDurationValue = 0;
 };
 
 }  // namespace Lumoworks::PanelSystem

@@ -11,14 +11,12 @@ class MaskFadePanelExtension : public BasePanelExtension {
     engine::Ref<engine::Image> loadingImage;
     engine::Ref<engine::Image> coloredLoadingImage;
     engine::Ref<engine::Image> backgroundImage;
-    // Editor values that the fixed timings do not read.
-    float appearDelay = 0, appearDuration = 0.75f;
-    float disappearDelay = 0.3f, disappearDuration = 1;
-
-    float AppearDelay() const override { return appearDelay; }
-    float DisappearDelay() const override { return disappearDelay; }
-    float AppearDuration() const override { return appearDuration; }
-    float DisappearDuration() const override { return disappearDuration; }
+    // Its editor timings, which the fixed timings do not read.
+    MaskFadePanelExtension() {
+        appearDuration = 0.75f;
+        disappearDelay = 0.3f;
+        disappearDuration = 1;
+    }
 
     void Initialize(IPanel* owner) override;
     void Appear(std::optional<float> delay, std::optional<float> duration) override;

@@ -9,17 +9,10 @@ namespace Lumoworks::PanelSystem {
 
 class ScalePanelExtension : public BasePanelExtension {
   public:
-    float appearDelay = 0, disappearDelay = 0;
-    float appearDuration = 0.25f, disappearDuration = 0.25f;
     tween::Ease appearEase = tween::Ease::Linear, disappearEase = tween::Ease::Linear;
     engine::Vector3 appearScale = engine::Vector3::one();
     engine::Vector3 disappearScale = engine::Vector3::zero();
     bool isVisibleAtStart = false;
-
-    float AppearDelay() const override { return appearDelay; }
-    float DisappearDelay() const override { return disappearDelay; }
-    float AppearDuration() const override { return appearDuration; }
-    float DisappearDuration() const override { return disappearDuration; }
 
     void Initialize(IPanel* owner) override;
     // The show always waits its own delay; a passed delay is not used.
