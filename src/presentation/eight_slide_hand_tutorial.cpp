@@ -1,5 +1,6 @@
 #include "presentation/eight_slide_hand_tutorial.h"
 
+#include "engine/game_object.h"
 #include "engine/log.h"
 
 namespace Lumoworks::TutorialSystem {
