@@ -15,6 +15,7 @@
 #include "engine/ui_rect_transform.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
+#include "flow/scene_level_controller.h"
 #include "presentation/camera_service.h"
 #include "presentation/currency_service.h"
 #include "presentation/no_internet_popup.h"
@@ -101,7 +102,8 @@ void BuildGameScene(engine::Scene&) {
         Lumoworks::LevelSystem::DynamicLevelSetup::Load("GameLevelSetup");
     if (!levelService->dynamicLevelSetup) engine::Log::Error("The asset GameLevelSetup is missing");
     // The one level controller sits here.
-    GameObject::Create("LevelController", levels->transform());
+    GameObject::Create("LevelController", levels->transform())
+        ->AddComponent<Lumoworks::LevelSystem::SceneLevelController>();
 
     BuildCameras();
     BuildInterface();

@@ -1,0 +1,189 @@
+#pragma once
+// The base of every mini-game: registers with the scene level controller when enabled, starts
+// its level when play starts, shows the level's default tutorial text and the mini-game canvas,
+// and reports the outcome of its round once.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/log.h"
+#include "engine/ui_rect_transform.h"
+#include "flow/game_service.h"
+#include "flow/level.h"
+#include "flow/level_service.h"
+#include "flow/mini_game_canvas_handler.h"
+#include "flow/scene_level_controller.h"
+#include "flow/scene_level_handler.h"
+#include "presentation/text_tutorial.h"
+#include "presentation/text_tutorial_position.h"
+#include "presentation/tutorial_service.h"
+#include "tasks/awaitables.h"
+#include "tasks/routine.h"
+#include "tween/tweens.h"
+
+namespace Lumoworks::LevelSystem::MiniGame {
+
+template <class T>
+class BaseSceneLevelHandler : public engine::Component, public ISceneLevelHandler<T> {
+  public:
+    // Editor-set, or the tutorial system's TextTutorialPosition.
+    engine::Ref<engine::RectTransform> defaultTutorialTextPosition;
+    // Awaited before the completion is reported; one frame when unset.
+    std::function<tasks::Task<>()> WaitUntil;
+
+    engine::Event<int>& OnLevelStart() override { return onLevelStart; }
+    engine::Event<int, bool>& OnLevelComplete() override { return onLevelComplete; }
+
+    // Subclasses call the base first.
+    void Init(std::shared_ptr<T> level) override;
+
+    const std::shared_ptr<T>& CurrentLevel() const { return currentLevel; }
+    const std::shared_ptr<T>& GetCurrentLevel() const { return currentLevel; }
+    TutorialSystem::TextTutorial* DefaultTextTutorial() const { return defaultTextTutorial.get(); }
+
+    // Reports the round's outcome; a later call is logged and ignored.
+    void CompleteLevel(bool isFail);
+    void SetDefaultTutorialText(const std::string& text, bool withAnimation);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    BaseSceneLevelHandler() = default;
+
+    virtual void LevelStarted() {}
+    virtual void LevelCompleted(bool) {}
+
+    void StartLevel();
+    void ShowDefaultTutorialText();
+    void HideDefaultTextTutorial();
+
+    std::shared_ptr<T> currentLevel;
+    engine::Ref<TutorialSystem::TextTutorial> defaultTextTutorial;
+    engine::Ref<MiniGames::MiniGameCanvasHandler> miniGameCanvasHandler;
+
+  private:
+    static int LevelNumber();
+    void OnGameStateChanged(GameSystem::GameState state);
+    tasks::Task<> CompleteRoutine(bool isFail);
+
+    engine::Event<int> onLevelStart;
+    engine::Event<int, bool> onLevelComplete;
+    engine::EventToken gameStateToken = 0;
+    bool completed = false;
+};
+
+template <class T>
+void BaseSceneLevelHandler<T>::OnEnable() {
+    SceneLevelController* controller = nullptr;
+    if (auto* levels = Lumo::GetService<LevelService>())
+        controller = levels->GetController<SceneLevelController>();
+    if (controller)
+        controller->RegisterLevelHandler<T>(this);
+    else
+        engine::Log::Warning("There is no scene level controller to register the level handler!");
+    if (auto* game = Lumo::GetService<GameSystem::GameService>())
+        gameStateToken = game->OnGameStateChanged.Subscribe(
+            lifetime(), [this](GameSystem::GameState state) { OnGameStateChanged(state); });
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::OnDisable() {
+    if (Lumo::HasService<GameSystem::GameService>())
+        Lumo::GetService<GameSystem::GameService>()->OnGameStateChanged.Unsubscribe(gameStateToken);
+    gameStateToken = 0;
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::Init(std::shared_ptr<T> level) {
+    currentLevel = std::move(level);
+    if (!defaultTutorialTextPosition)
+        if (auto* tutorials = Lumo::GetService<TutorialSystem::TutorialService>())
+            if (auto* position =
+                    tutorials->GetComponentInChildren<TutorialSystem::TextTutorialPosition>())
+                defaultTutorialTextPosition =
+                    position->template GetComponent<engine::RectTransform>();
+    Lumo::GetService<GameSystem::GameService>();  // starts it when it has not started yet
+    miniGameCanvasHandler = GetComponentInChildren<MiniGames::MiniGameCanvasHandler>(true);
+    if (miniGameCanvasHandler)
+        miniGameCanvasHandler->Disappear(0);
+    else
+        engine::Log::Warning("There is no mini game canvas under " + gameObject()->name() + "!");
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::OnGameStateChanged(GameSystem::GameState state) {
+    if (state == GameSystem::GameState::Playing) StartLevel();
+}
+
+template <class T>
+int BaseSceneLevelHandler<T>::LevelNumber() {
+    auto* levels = Lumo::GetService<LevelService>();
+    return levels ? levels->CurrentLevelNumber() : 0;
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::StartLevel() {
+    onLevelStart.Invoke(LevelNumber());
+    LevelStarted();
+    ShowDefaultTutorialText();
+    if (miniGameCanvasHandler) miniGameCanvasHandler->Appear(0.25f);
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::CompleteLevel(bool isFail) {
+    if (completed) {
+        engine::Log::Warning("The level is already completed; CompleteLevel is ignored!");
+        return;
+    }
+    completed = true;
+    HideDefaultTextTutorial();
+    LevelCompleted(isFail);
+    tasks::StartRoutine(*this, CompleteRoutine(isFail));
+}
+
+template <class T>
+tasks::Task<> BaseSceneLevelHandler<T>::CompleteRoutine(bool isFail) {
+    if (WaitUntil)
+        co_await WaitUntil();
+    else
+        co_await tasks::NextFrame();
+    onLevelComplete.Invoke(LevelNumber(), isFail);
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::ShowDefaultTutorialText() {
+    HideDefaultTextTutorial();
+    if (!currentLevel || currentLevel->DefaultTutorialText().empty()) return;
+    auto* tutorials = Lumo::GetService<TutorialSystem::TutorialService>();
+    if (!tutorials) return;
+    auto* tutorial = tutorials->template Create<TutorialSystem::TextTutorial>();
+    if (!tutorial) {
+        engine::Log::Warning("The default tutorial text could not be made!");
+        return;
+    }
+    defaultTextTutorial = tutorial;
+    tutorial->SetText(currentLevel->DefaultTutorialText());
+    if (defaultTutorialTextPosition)
+        tutorial->SetAnchor(defaultTutorialTextPosition.get());
+    else
+        tutorial->SetAppearPosition({0, 500});
+    tutorial->Appear();
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::SetDefaultTutorialText(const std::string& text, bool withAnimation) {
+    if (defaultTextTutorial) defaultTextTutorial->SetText(text, withAnimation);
+}
+
+template <class T>
+void BaseSceneLevelHandler<T>::HideDefaultTextTutorial() {
+    if (!defaultTextTutorial) return;
+    tween::Tweens::Kill(defaultTextTutorial->GetInstanceID());
+    defaultTextTutorial->Disappear();
+}
+
+}  // namespace Lumoworks::LevelSystem::MiniGame
