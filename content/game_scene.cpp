@@ -1,6 +1,7 @@
 // The game scene: the game-state, level and camera services, and the slot of the level
 // controller.
 
+#include "content/menus.h"
 #include "content/popup_templates.h"
 #include "content/scenes.h"
 #include "core/application_service.h"
@@ -18,6 +19,7 @@
 #include "flow/scene_level_controller.h"
 #include "presentation/camera_service.h"
 #include "presentation/currency_service.h"
+#include "presentation/menu_service.h"
 #include "presentation/no_internet_popup.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
@@ -63,7 +65,7 @@ void BuildCameras() {
         StateCamera("FailedCamera", rig->transform(), {0, 12, -10}, {50, 0, 0});
 }
 
-// The game scene's canvas: the popups and the currency.
+// The game scene's canvas: the popups, the currency and the menus.
 void BuildInterface() {
     using Lumoworks::PanelSystem::PanelTemplate;
     auto* canvas = GameObject::CreateWith<engine::RectTransform>("GameCanvas");
@@ -85,6 +87,9 @@ void BuildInterface() {
 
     auto* currencies = canvas->AddComponent<Lumoworks::CurrencySystem::CurrencyService>();
     currencies->levelCompleteCurrency = 50;
+
+    canvas->AddComponent<Lumoworks::MenuSystem::MenuService>();
+    BuildMenus(canvas->transform());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The scene of the scene service and the panel service with its loading panel.
 
 #include "content/scenes.h"
+#include "content/ui_builders.h"
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
@@ -20,24 +21,8 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-RectTransform* Stretched(const char* name, engine::Transform* parent) {
-    auto* rect = static_cast<RectTransform*>(
-        GameObject::CreateWith<RectTransform>(name, parent)->transform());
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::Image* CentredImage(const char* name, engine::Transform* parent, engine::Vector2 size,
-                            engine::Color color) {
-    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* rect = static_cast<RectTransform*>(go->transform());
-    rect->SetSizeDelta(size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
+using ui::CentredImage;
+using ui::Stretched;
 
 void BuildLoadingPanel(engine::Transform* canvas) {
     RectTransform* root = Stretched("LoadingPanel", canvas);

@@ -13,6 +13,7 @@
 #include "presentation/camera_service.h"
 #include "presentation/currency_service.h"
 #include "presentation/loading_panel.h"
+#include "presentation/menu_service.h"
 #include "presentation/panel_service.h"
 #include "presentation/popup_service.h"
 #include "support/world_fixture.h"
@@ -47,6 +48,7 @@ TEST_F(ContentTest, TheMainSceneLoadsTheGameSceneWithItsServices) {
     for (const auto& entry :
          Lumo::GetService<Lumoworks::PopupSystem::PopupService>()->PopupPrefabs())
         EXPECT_NE(entry.templ, nullptr);
+    EXPECT_EQ(Lumo::GetService<Lumoworks::MenuSystem::MenuService>()->Menus().size(), 5u);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "should be"), 0) << "every asset reads cleanly";
     engine::Resources::ClearSearchPaths();
 }

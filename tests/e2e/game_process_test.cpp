@@ -86,6 +86,15 @@ const nlohmann::json kTypedValues = {
     {"Lumo.FingerController.Scale", {{"$type", "float"}, {"value", 1.25}}},
     {"Lumo.CurrencyService.Currencies.Money", {{"$type", "double"}, {"value", 1234.5}}}};
 
+// Every value read back and written again with its kind; the home menu's start of the game
+// adds that the player is no longer new.
+void ExpectKept(const nlohmann::json& saved) {
+    for (const auto& [key, value] : kTypedValues.items())
+        EXPECT_EQ(saved[key], value) << key;
+    EXPECT_EQ(saved["Lumo.DataService.IsNewUser"],
+              (nlohmann::json{{"$type", "bool"}, {"value", false}}));
+}
+
 TEST_F(GameProcessTest, HelpListsTheFlags) {
     GameRun run = RunGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
@@ -111,7 +120,7 @@ TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Reading save data from disk..."), std::string::npos);
     EXPECT_EQ(second.output.find("App is running for the first time..."), std::string::npos);
-    EXPECT_EQ(SaveFile(), kTypedValues) << "every value read back and written with its kind";
+    ExpectKept(SaveFile());
 }
 
 TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
@@ -124,7 +133,7 @@ TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Writing save data to disk..."), std::string::npos);
     ASSERT_TRUE(fs::exists(dataDir / "Save.dat"));
-    EXPECT_EQ(SaveFile(), kTypedValues);
+    ExpectKept(SaveFile());
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Small builders for the user interface of the scenes and templates.
+
+#include <string>
+
+#include "engine/math.h"
+#include "engine/transform.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_text.h"
+
+namespace content::ui {
+
+// A rectangle filling its parent.
+engine::RectTransform* Stretched(const char* name, engine::Transform* parent);
+// A rectangle of that size, centred at the offset from the parent's centre.
+engine::RectTransform* Centred(const char* name, engine::Transform* parent, engine::Vector2 size,
+                               engine::Vector2 offset = {0, 0});
+engine::Image* CentredImage(const char* name, engine::Transform* parent, engine::Vector2 size,
+                            engine::Color color, engine::Vector2 offset = {0, 0});
+engine::Text* Label(const char* name, engine::Transform* parent, const std::string& text,
+                    float fontSize, engine::Vector2 size, engine::Vector2 offset = {0, 0});
+// A coloured button with a centred label.
+engine::Button* LabelledButton(const char* name, engine::Transform* parent, const std::string& text,
+                               engine::Vector2 size, engine::Vector2 offset, engine::Color color);
+
+}  // namespace content::ui
