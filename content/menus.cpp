@@ -61,6 +61,8 @@ void MoneyCounter(engine::Transform* parent) {
 
 void BuildMenus(engine::Transform* canvas) {
     auto* home = Menu<Lumoworks::MenuSystem::HomeMenu>("HomeMenu", canvas, GameState::Ready);
+    // The level scene loads behind the loading panel first (about 0.7 s); start after it.
+    home->autoStartDelay = 1.5f;
     home->backgroundButton = ui::Stretched("Background", home->transform())
                                  ->gameObject()
                                  ->AddComponent<engine::Image>()

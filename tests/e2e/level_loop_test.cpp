@@ -1,0 +1,169 @@
+// The game's own scenes play test levels headless: the home menu starts the level by itself, a
+// win pays the reward through the flying currency and reloads into the next level, a loss with
+// a retry keeps the level and a skip advances it.
+
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/lumo.h"
+#include "core/runtime_initialize.h"
+#include "core/save_service.h"
+#include "engine/files.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_canvas_group.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/world.h"
+#include "flow/base_scene_level_handler.h"
+#include "flow/game_service.h"
+#include "flow/level_service.h"
+#include "flow/mini_game_canvas_handler.h"
+#include "presentation/currency_service.h"
+#include "presentation/game_fail_menu.h"
+#include "presentation/game_won_menu.h"
+#include "presentation/menu_service.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using engine::World;
+using Lumoworks::Lumo;
+using Lumoworks::GameSystem::GameService;
+using Lumoworks::GameSystem::GameState;
+using Lumoworks::LevelSystem::LevelService;
+using Lumoworks::LevelSystem::SceneLevel;
+using Lumoworks::SaveSystem::SaveService;
+
+// Ends its round a second after it starts, won or lost as the test says.
+class SecondLongMiniGame
+    : public Lumoworks::LevelSystem::MiniGame::BaseSceneLevelHandler<SceneLevel> {
+  public:
+    static inline bool failNext = false;
+
+    void Update() override {
+        if (startedAt >= 0 && engine::Time::time() - startedAt >= 1.0f) {
+            startedAt = -1;
+            CompleteLevel(failNext);
+        }
+    }
+
+  protected:
+    void LevelStarted() override { startedAt = engine::Time::time(); }
+
+  private:
+    float startedAt = -1;
+};
+
+void BuildTestLevel(engine::Scene&) {
+    auto* go = engine::GameObject::Create("MiniGame");
+    go->SetActive(false);
+    go->AddComponent<SecondLongMiniGame>();
+    auto* canvas =
+        engine::GameObject::CreateWith<engine::RectTransform>("MiniGameCanvas", go->transform());
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasGroup>();
+    canvas->AddComponent<Lumoworks::MiniGames::MiniGameCanvasHandler>();
+    go->SetActive(true);
+}
+
+class LevelLoopTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        SecondLongMiniGame::failNext = false;
+        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
+        content::RegisterContent();
+        engine::SceneManager::Register("tests/LevelOne.scene", BuildTestLevel);
+        engine::SceneManager::Register("tests/LevelTwo.scene", BuildTestLevel);
+        engine::Resources::Register("TestLevelOne",
+                                    {{"id", "one"}, {"scene", "tests/LevelOne.scene"}});
+        engine::Resources::Register(
+            "TestLevelTwo",
+            {{"id", "two"}, {"canRepeat", true}, {"scene", "tests/LevelTwo.scene"}});
+        engine::Resources::Register(
+            "TestLevels", {{"id", "tests"}, {"levels", {"TestLevelOne", "TestLevelTwo"}}});
+        engine::Resources::Register(
+            "GameLevelSetup",
+            {{"fallbackList", "TestLevels"}, {"levelPool", {"TestLevelOne", "TestLevelTwo"}}});
+        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
+        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
+        engine::SceneManager::LoadScene(content::kMainScenePath, engine::LoadSceneMode::Single);
+    }
+    void TearDown() override {
+        engine::Resources::ClearSearchPaths();
+        WorldTest::TearDown();
+    }
+
+    // Runs until the game reaches the state (at most a minute of play).
+    bool RunUntilState(GameState state) {
+        return World::RunUntil(
+            [state] {
+                return Lumo::HasService<GameService>() &&
+                       Lumo::GetService<GameService>()->CurrentGameState() == state;
+            },
+            3600);
+    }
+    // The current level's id; empty while the game scene reloads.
+    std::string LevelId() {
+        if (!Lumo::HasService<LevelService>()) return "";
+        auto level = Lumo::GetService<LevelService>()->CurrentLevel();
+        return level ? level->ID() : "";
+    }
+    template <class M>
+    M* VisibleMenu() {
+        M* menu = nullptr;
+        World::RunUntil(
+            [&] {
+                menu = Lumo::GetService<Lumoworks::MenuSystem::MenuService>()->Get<M>();
+                return menu && menu->IsVisible();
+            },
+            600);
+        return menu;
+    }
+    double Money() {
+        return SaveService::Get<double>("Lumo.CurrencyService.Currencies.Money", 0.0);
+    }
+};
+
+TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsByItself) {
+    ASSERT_TRUE(RunUntilState(GameState::Playing)) << "the home menu starts the first level";
+    EXPECT_EQ(LevelId(), "one");
+    ASSERT_TRUE(RunUntilState(GameState::Won));
+    auto* won = VisibleMenu<Lumoworks::MenuSystem::GameWonMenu>();
+    ASSERT_NE(won, nullptr);
+    won->OnPlayButtonClick();
+    double reward =
+        Lumo::GetService<Lumoworks::CurrencySystem::CurrencyService>()->LevelCompleteCurrency();
+    EXPECT_EQ(Money(), reward) << "stored at once";
+    ASSERT_TRUE(World::RunUntil(
+        [&] { return LevelId() == "two"; },
+        3600));
+    ASSERT_TRUE(RunUntilState(GameState::Playing)) << "the next level starts by itself";
+    World::SetPaused(true);
+    auto saved = nlohmann::json::parse(*engine::files::Read(SaveService::SaveFullPath()));
+    EXPECT_EQ(saved["Lumo.LevelService.CurrentLevelNumber"]["value"], 1);
+    EXPECT_EQ(saved["Lumo.CurrencyService.Currencies.Money"]["value"], reward);
+}
+
+TEST_F(LevelLoopTest, ALossRetriesTheSameLevelAndASkipAdvances) {
+    SecondLongMiniGame::failNext = true;
+    ASSERT_TRUE(RunUntilState(GameState::Failed));
+    auto* failed = VisibleMenu<Lumoworks::MenuSystem::GameFailMenu>();
+    ASSERT_NE(failed, nullptr);
+    failed->OnRetryButtonTap();
+    ASSERT_TRUE(RunUntilState(GameState::Playing));
+    EXPECT_EQ(LevelId(), "one");
+    ASSERT_TRUE(RunUntilState(GameState::Failed));
+    VisibleMenu<Lumoworks::MenuSystem::GameFailMenu>()->OnNoThanksButtonPressed();
+    SecondLongMiniGame::failNext = false;
+    ASSERT_TRUE(World::RunUntil(
+        [&] { return LevelId() == "two"; },
+        3600));
+    EXPECT_EQ(Lumo::GetService<LevelService>()->CurrentLevelNumber(), 1);
+    EXPECT_EQ(Money(), 0) << "a skip pays nothing";
+}
+
+}  // namespace
