@@ -4,6 +4,7 @@
 #include "content/menus.h"
 #include "content/popup_templates.h"
 #include "content/scenes.h"
+#include "content/tutorial_templates.h"
 #include "core/application_service.h"
 #include "core/data_service.h"
 #include "core/score_service.h"
@@ -19,11 +20,14 @@
 #include "flow/scene_level_controller.h"
 #include "presentation/camera_service.h"
 #include "presentation/currency_service.h"
+#include "presentation/eight_slide_hand_tutorial.h"
 #include "presentation/menu_service.h"
 #include "presentation/no_internet_popup.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
 #include "presentation/settings_popup.h"
+#include "presentation/text_tutorial.h"
+#include "presentation/tutorial_service.h"
 #include "vcam/camera_brain.h"
 #include "vcam/virtual_camera.h"
 
@@ -87,6 +91,14 @@ void BuildInterface() {
 
     auto* currencies = canvas->AddComponent<Lumoworks::CurrencySystem::CurrencyService>();
     currencies->levelCompleteCurrency = 50;
+
+    auto* tutorials = canvas->AddComponent<Lumoworks::TutorialSystem::TutorialService>();
+    tutorials->handTutorialPrefabs = {
+        PanelTemplate::Of<Lumoworks::TutorialSystem::TextTutorial>(
+            engine::Templates::Find(kTextTutorialTemplate)),
+        PanelTemplate::Of<Lumoworks::TutorialSystem::EightSlideHandTutorial>(
+            engine::Templates::Find(kEightSlideTutorialTemplate)),
+    };
 
     canvas->AddComponent<Lumoworks::MenuSystem::MenuService>();
     BuildMenus(canvas->transform());

@@ -16,6 +16,8 @@
 #include "presentation/menu_service.h"
 #include "presentation/panel_service.h"
 #include "presentation/popup_service.h"
+#include "presentation/text_tutorial.h"
+#include "presentation/tutorial_service.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -49,6 +51,11 @@ TEST_F(ContentTest, TheMainSceneLoadsTheGameSceneWithItsServices) {
          Lumo::GetService<Lumoworks::PopupSystem::PopupService>()->PopupPrefabs())
         EXPECT_NE(entry.templ, nullptr);
     EXPECT_EQ(Lumo::GetService<Lumoworks::MenuSystem::MenuService>()->Menus().size(), 5u);
+    auto* tutorials = Lumo::GetService<Lumoworks::TutorialSystem::TutorialService>();
+    ASSERT_NE(tutorials, nullptr);
+    for (const auto& entry : tutorials->HandTutorialPrefabs())
+        EXPECT_NE(entry.templ, nullptr);
+    EXPECT_NE(tutorials->Create<Lumoworks::TutorialSystem::TextTutorial>(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "should be"), 0) << "every asset reads cleanly";
     engine::Resources::ClearSearchPaths();
 }
