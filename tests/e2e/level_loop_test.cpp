@@ -1,8 +1,10 @@
 // The game's own scenes play test levels headless: the home menu starts the level by itself, a
 // win pays the reward through the flying currency and reloads into the next level, a loss with
-// a retry keeps the level and a skip advances it.
+// a retry keeps the level and a skip advances it, and the second chance revives once.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "content/content.h"
 #include "content/scenes.h"
@@ -25,6 +27,9 @@
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
 #include "presentation/menu_service.h"
+#include "presentation/popup_service.h"
+#include "presentation/reveal_popup.h"
+#include "support/recording_framework_handler.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -37,16 +42,22 @@ using Lumoworks::LevelSystem::LevelService;
 using Lumoworks::LevelSystem::SceneLevel;
 using Lumoworks::SaveSystem::SaveService;
 
-// Ends its round a second after it starts, won or lost as the test says.
+// Ends its round a second after it starts, won or lost as the test says. With the second chance
+// on, its first loss stops the game and offers the second-chance popup; a revive plays one more
+// second.
 class SecondLongMiniGame
     : public Lumoworks::LevelSystem::MiniGame::BaseSceneLevelHandler<SceneLevel> {
   public:
     static inline bool failNext = false;
+    static inline bool offerSecondChance = false;
 
     void Update() override {
         if (startedAt >= 0 && engine::Time::time() - startedAt >= 1.0f) {
             startedAt = -1;
-            CompleteLevel(failNext);
+            if (failNext && offerSecondChance && !secondChanceOffered)
+                OfferSecondChance();
+            else
+                CompleteLevel(failNext);
         }
     }
 
@@ -54,7 +65,24 @@ class SecondLongMiniGame
     void LevelStarted() override { startedAt = engine::Time::time(); }
 
   private:
+    void OfferSecondChance() {
+        secondChanceOffered = true;
+        auto* popups = Lumo::GetService<Lumoworks::PopupSystem::PopupService>();
+        auto* popup = popups ? popups->Create<Lumoworks::PopupSystem::RevealPopup>() : nullptr;
+        if (!popup) {
+            CompleteLevel(true);
+            return;
+        }
+        engine::Time::SetTimeScale(0);
+        popup->OnSecondChanceUsed.Subscribe(lifetime(), [this] {
+            engine::Time::SetTimeScale(1);
+            startedAt = engine::Time::time();
+        });
+        popup->Appear();
+    }
+
     float startedAt = -1;
+    bool secondChanceOffered = false;
 };
 
 void BuildTestLevel(engine::Scene&) {
@@ -74,6 +102,7 @@ class LevelLoopTest : public testsupport::WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         SecondLongMiniGame::failNext = false;
+        SecondLongMiniGame::offerSecondChance = false;
         engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
         content::RegisterContent();
         engine::SceneManager::Register("tests/LevelOne.scene", BuildTestLevel);
@@ -138,9 +167,7 @@ TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsByItself) {
     double reward =
         Lumo::GetService<Lumoworks::CurrencySystem::CurrencyService>()->LevelCompleteCurrency();
     EXPECT_EQ(Money(), reward) << "stored at once";
-    ASSERT_TRUE(World::RunUntil(
-        [&] { return LevelId() == "two"; },
-        3600));
+    ASSERT_TRUE(World::RunUntil([&] { return LevelId() == "two"; }, 3600));
     ASSERT_TRUE(RunUntilState(GameState::Playing)) << "the next level starts by itself";
     World::SetPaused(true);
     auto saved = nlohmann::json::parse(*engine::files::Read(SaveService::SaveFullPath()));
@@ -159,11 +186,35 @@ TEST_F(LevelLoopTest, ALossRetriesTheSameLevelAndASkipAdvances) {
     ASSERT_TRUE(RunUntilState(GameState::Failed));
     VisibleMenu<Lumoworks::MenuSystem::GameFailMenu>()->OnNoThanksButtonPressed();
     SecondLongMiniGame::failNext = false;
-    ASSERT_TRUE(World::RunUntil(
-        [&] { return LevelId() == "two"; },
-        3600));
+    ASSERT_TRUE(World::RunUntil([&] { return LevelId() == "two"; }, 3600));
     EXPECT_EQ(Lumo::GetService<LevelService>()->CurrentLevelNumber(), 1);
     EXPECT_EQ(Money(), 0) << "a skip pays nothing";
+}
+
+TEST_F(LevelLoopTest, TheSecondChanceRevivesOnceThroughARewardedVideo) {
+    testsupport::RecordingFrameworkHandler framework;
+    SecondLongMiniGame::failNext = true;
+    SecondLongMiniGame::offerSecondChance = true;
+    ASSERT_TRUE(RunUntilState(GameState::Playing));
+    Lumoworks::PopupSystem::RevealPopup* popup = nullptr;
+    ASSERT_TRUE(World::RunUntil(
+        [&] {
+            popup = Lumo::GetService<Lumoworks::PopupSystem::PopupService>()
+                        ->Get<Lumoworks::PopupSystem::RevealPopup>();
+            return popup != nullptr;
+        },
+        600));
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the game stands still behind the popup";
+    World::RunFrames(60);
+    popup->OnRetryButtonTap();
+    EXPECT_EQ(framework.calls.back(), "rewarded gamefailmenuretry_one_0_rewarded");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(Lumo::GetService<GameService>()->CurrentGameState(), GameState::Playing) << "revived";
+    ASSERT_TRUE(RunUntilState(GameState::Failed)) << "the second loss ends the level";
+    EXPECT_EQ(std::count(framework.calls.begin(), framework.calls.end(),
+                         "rewarded gamefailmenuretry_one_0_rewarded"),
+              1);
+    EXPECT_EQ(LevelId(), "one");
 }
 
 }  // namespace
