@@ -27,6 +27,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     if (!rect) return false;
     Vector3 corners[4];
     rect->GetWorldCorners(corners);  // brings the rectangle's placement up to date
+    // Scaled to nothing on an axis of the screen plane: no point lies in it.
+    Vector3 scale = rect->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Plane plane(rect->TransformDirection(Vector3::forward()), rect->position());
     Ray ray = ScreenPointToRay(camera, screenPoint);
     float enter = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/event.h"
 #include "tasks/completion_source.h"
@@ -44,6 +45,7 @@ class Core : public std::enable_shared_from_this<Core> {
     bool autoKill = true;
     bool relative = false;
     std::optional<int> id;
+    std::optional<std::string> stringId;
     std::optional<int> objectId;     // an engine object as id: its instance id
     const void* sharedId = nullptr;  // a shared value (a material) as id: its address
     std::optional<int> targetId;

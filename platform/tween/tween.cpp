@@ -71,6 +71,12 @@ Self TweenControl<Self>::SetId(int id) const {
 }
 
 template <class Self>
+Self TweenControl<Self>::SetId(const std::string& id) const {
+    if (auto core = HandleAccess::Lock(*this)) core->stringId = id;
+    return static_cast<const Self&>(*this);
+}
+
+template <class Self>
 Self TweenControl<Self>::SetId(const engine::Object& id) const {
     if (auto core = HandleAccess::Lock(*this)) core->objectId = id.GetInstanceID();
     return static_cast<const Self&>(*this);

@@ -5,6 +5,7 @@
 // driven by the sequence: its control calls are refused.
 
 #include <memory>
+#include <string>
 
 #include "engine/object.h"
 #include "tasks/task.h"
@@ -36,6 +37,8 @@ class TweenControl {
     // Number of loops, -1 for infinite (0 counts as 1).
     Self SetLoops(int loops, LoopType type = LoopType::Restart) const;
     Self SetId(int id) const;
+    // A name as id, for tweens authored paused and played later (Tweens::Play).
+    Self SetId(const std::string& id) const;
     Self SetId(const engine::Object& id) const;
     Self SetId(const engine::Material& id) const;
     // The tween dies, without completing, once the target is destroyed.

@@ -83,6 +83,24 @@ int Tweens::Complete(int id) {
     return count;
 }
 
+int Tweens::Play(const std::string& id) {
+    int count = 0;
+    for (auto& core : Manager::Get().TopLevel()) {
+        if (core->dead || core->stringId != id) continue;
+        if (core->TargetGone()) {
+            core->Kill();
+            continue;
+        }
+        if (core->complete)
+            core->Rewind();
+        else if (core->playing)
+            continue;
+        core->playing = true;
+        ++count;
+    }
+    return count;
+}
+
 bool Tweens::IsTweening(int id) {
     for (auto& core : Manager::Get().TopLevel())
         if (!core->dead && !core->complete && core->id == id) return true;

@@ -4,6 +4,8 @@
 // time. Only tweens at the top level are found by id or target; nested ones go with their
 // sequence. Resetting the world drops every tween, without callbacks.
 
+#include <string>
+
 #include "engine/object.h"
 #include "tween/ease.h"
 
@@ -35,6 +37,9 @@ class Tweens {
     static int KillAll(bool complete = false);
     // Jumps the tweens with that id to their end; returns how many completed.
     static int Complete(int id);
+    // Plays the tweens with that name as id: paused ones go on, completed ones kept alive
+    // (auto-kill off) start again from the start. Returns how many were played.
+    static int Play(const std::string& id);
 
     // Whether a live tween with that id (or target) has not completed yet.
     static bool IsTweening(int id);

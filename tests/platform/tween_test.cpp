@@ -208,6 +208,75 @@ TEST_F(TweenTest, KillAndCompleteById) {
     EXPECT_EQ(completes, 2);
 }
 
+TEST_F(TweenTest, AuthoredTweensArePlayedByName) {
+    // Authored: paused before its first update, kept alive once complete.
+    Tween door = FloatTo(1, 1)
+                     .SetEase(Ease::Linear)
+                     .SetId("door")
+                     .SetAutoKill(false)
+                     .OnStart([this] { ++starts; })
+                     .OnComplete([this] { ++completes; });
+    door.Pause();
+    float other = 0;
+    Tween lamp =
+        tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1, 1).SetId("lamp");
+    lamp.Pause();
+    RunSeconds(0.5f);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(starts, 0);
+
+    EXPECT_EQ(Tweens::Play("door"), 1);
+    EXPECT_EQ(Tweens::Play("door"), 0);  // already playing
+    RunSeconds(0.5f);
+    EXPECT_NEAR(value, 0.5f, 1e-3f);
+    EXPECT_EQ(other, 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(door.IsActive());
+
+    // Completed and still alive: it starts again from the start.
+    EXPECT_EQ(Tweens::Play("door"), 1);
+    EXPECT_EQ(value, 0);
+    RunSeconds(1);
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(starts, 1);
+
+    // Paused halfway, it goes on from there.
+    door.Restart();
+    RunSeconds(0.25f);
+    door.Pause();
+    EXPECT_EQ(Tweens::Play("door"), 1);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(value, 0.5f, 1e-3f);
+
+    EXPECT_EQ(Tweens::Play("no such id"), 0);
+    EXPECT_EQ(Tweens::Play(""), 0);
+}
+
+TEST_F(TweenTest, PlayByNameFindsOnlyLiveTopLevelTweens) {
+    // A sequence with the name plays; a tween of that name nested in it is left to the sequence.
+    Tween nested = FloatTo(1, 1).SetId("intro");
+    tween::Sequence intro = tween::NewSequence().Append(nested).SetId("intro").SetAutoKill(false);
+    intro.Pause();
+    EXPECT_EQ(Tweens::Play("intro"), 1);
+    EXPECT_TRUE(intro.IsPlaying());
+
+    // Auto-killed on completion: nothing is left to play.
+    Tween once = FloatTo(1, 0.1f).SetId("once");
+    RunSeconds(0.2f);
+    EXPECT_FALSE(once.IsActive());
+    EXPECT_EQ(Tweens::Play("once"), 0);
+
+    // A paused tween whose target is gone dies instead of playing.
+    GameObject* go = GameObject::Create("mover");
+    Tween move = tween::DOMoveX(go->transform(), 1, 1).SetId("move").OnKill([this] { ++kills; });
+    move.Pause();
+    engine::Destroy(go);
+    EXPECT_EQ(Tweens::Play("move"), 0);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_EQ(kills, 1);
+}
+
 TEST_F(TweenTest, KillAndCompleteByTargetOrObjectId) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");

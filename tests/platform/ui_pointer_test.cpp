@@ -113,6 +113,18 @@ TEST_F(PointerTest, TheTopMostGraphicTakesThePress) {
     EXPECT_EQ(clicks.back(), "over");
 }
 
+TEST_F(PointerTest, AGraphicScaledToNothingTakesNoPress) {
+    MakeButton("under", canvas->transform(), 100, 100);
+    Button* over = MakeButton("over", canvas->transform(), 300, 300);
+    for (engine::Vector3 scale : {engine::Vector3(0, 0, 0), engine::Vector3(0, 1, 1),
+                                  engine::Vector3(1, 0, 1)}) {
+        over->transform()->SetLocalScale(scale);
+        Tap({150, 150});
+        Tap({350, 350});
+    }
+    EXPECT_EQ(clicks, (Log{"under", "under", "under"}));
+}
+
 TEST_F(PointerTest, PressesPassThroughWhatDoesNotBlockRaycasts) {
     MakeButton("under", canvas->transform(), 100, 100);
     Button* over = MakeButton("over", canvas->transform(), 100, 100);
