@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/level_report.h"
 #include "app/options.h"
 #include "content/content.h"
 #include "content/scenes.h"
@@ -38,12 +39,16 @@ int main(int argc, char** argv) {
     Lumoworks::RuntimeInitialize::BeforeSceneLoad();
     if (!SceneManager::LoadScene(content::kMainScenePath, LoadSceneMode::Single)) return 1;
 
+    app::LevelReport report;
     while (!Application::quitRequested()) {
+        report.Follow();
         World::Step();
         if (options->frames && Time::frameCount() >= *options->frames) Application::Quit();
+        if (options->levels && report.completed() >= *options->levels) Application::Quit();
     }
     World::Shutdown();
     std::printf("Quit after %d frames (%.2f s simulated)\n", Time::frameCount(), Time::time());
+    std::printf("%s\n", report.Summary().c_str());
     World::Reset();
     return 0;
 }

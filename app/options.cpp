@@ -22,6 +22,7 @@ const char* Usage() {
            "  --help            the flags, one line each\n"
            "  --headless        no window, virtual clock, the bot plays\n"
            "  --frames N        quit (through the quit notice) after N frames\n"
+           "  --levels N        quit after N levels have completed\n"
            "  --seed S          seed of the global random generator at start\n"
            "  --data-dir DIR    the persistent data folder (save file, preference store)\n";
 }
@@ -50,6 +51,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (arg == "--levels") {
+            const char* v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(v, n, 0)) {
+                error = "--levels takes a whole number of 0 or more";
+                return std::nullopt;
+            }
+            o.levels = n;
         } else if (arg == "--seed") {
             const char* v = value();
             int n = 0;

@@ -10,6 +10,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     std::optional<long> frames;
+    std::optional<int> levels;
     std::optional<int> seed;
     std::optional<std::string> dataDir;
 };

@@ -55,6 +55,7 @@ std::shared_ptr<BaseLevel> BaseLevel::Load(const std::string& assetName) {
     }
     auto level = kind->second();
     level->name = assetName;
+    level->kind = type;
     level->Read(reader);
     return level;
 }

@@ -22,11 +22,13 @@ class ILevel {
 class BaseLevel : public ILevel {
   public:
     std::string name;  // the asset's name
+    std::string kind;  // the "$type" the asset was loaded as
     std::string id;
     bool canRepeat = false;
 
     const std::string& ID() const override { return id; }
     bool CanRepeat() const override { return canRepeat; }
+    const std::string& Kind() const { return kind; }
 
     // Reads the asset's own fields; subclasses read theirs after the base's.
     virtual void Read(const engine::AssetReader& reader);

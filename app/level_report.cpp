@@ -1,0 +1,91 @@
+#include "app/level_report.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "core/lumo.h"
+#include "engine/time.h"
+#include "flow/level.h"
+#include "flow/level_service.h"
+
+namespace app {
+
+namespace {
+
+using Lumoworks::Lumo;
+using Lumoworks::GameSystem::GameService;
+using Lumoworks::GameSystem::GameState;
+using Lumoworks::LevelSystem::BaseLevel;
+using Lumoworks::LevelSystem::LevelService;
+
+const char* Outcome(GameState state) {
+    switch (state) {
+        case GameState::Won:
+            return "won";
+        case GameState::Failed:
+            return "failed";
+        case GameState::Skipped:
+            return "skipped";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+LevelReport::~LevelReport() {
+    if (service_) service_->OnGameStateChanged.Unsubscribe(token_);
+}
+
+void LevelReport::Follow() {
+    // Only a registered service: asking for a missing one would start it out of turn.
+    if (!Lumo::HasService<GameService>()) return;
+    GameService* service = Lumo::GetService<GameService>();
+    if (service_ == service) return;
+    if (service_) service_->OnGameStateChanged.Unsubscribe(token_);
+    service_ = service;
+    token_ =
+        service->OnGameStateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
+    last_ = service->CurrentGameState();
+    ReadLevel();
+}
+
+void LevelReport::ReadLevel() {
+    number_ = 0;
+    id_ = kind_ = "-";
+    if (!Lumo::HasService<LevelService>()) return;
+    auto* levels = Lumo::GetService<LevelService>();
+    number_ = levels->CurrentLevelNumber();
+    auto level = levels->CurrentLevel();
+    if (level && !level->ID().empty()) id_ = level->ID();
+    if (auto* base = dynamic_cast<const BaseLevel*>(level.get()); base && !base->Kind().empty())
+        kind_ = base->Kind();
+}
+
+void LevelReport::OnStateChanged(GameState state) {
+    const char* outcome = Outcome(state);
+    if (!outcome) {
+        last_ = state;
+        ReadLevel();
+        return;
+    }
+    if (state == last_) return;  // raised again, unchanged
+    last_ = state;
+    if (state == GameState::Won)
+        ++won_;
+    else if (state == GameState::Failed)
+        ++failed_;
+    else
+        ++skipped_;
+    fmt::print(stdout, "level {}  {}  {}  {}  {:.1f} s\n", number_ + 1, id_, kind_, outcome,
+               engine::Time::time());
+    std::fflush(stdout);
+}
+
+std::string LevelReport::Summary() const {
+    return fmt::format("Levels: {} played, {} won, {} failed, {} skipped", completed(), won_,
+                       failed_, skipped_);
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// The executable's report of the levels played: a line on stdout for each level that ends (won,
+// failed or skipped) and a summary at quit. A failed level that is then skipped ends twice.
+
+#include <string>
+
+#include "engine/event.h"
+#include "engine/object.h"
+#include "flow/game_service.h"
+#include "flow/game_state.h"
+
+namespace app {
+
+class LevelReport {
+  public:
+    LevelReport() = default;
+    ~LevelReport();
+    LevelReport(const LevelReport&) = delete;
+    LevelReport& operator=(const LevelReport&) = delete;
+
+    // Follows the game service of the loaded game scene, which each load of it makes anew.
+    // Called once a frame.
+    void Follow();
+
+    // Levels ended so far.
+    int completed() const { return won_ + failed_ + skipped_; }
+    // "Levels: 3 played, 2 won, 1 failed, 0 skipped"
+    std::string Summary() const;
+
+  private:
+    void OnStateChanged(Lumoworks::GameSystem::GameState state);
+    // The level being played, read before a win or skip moves the level number on.
+    void ReadLevel();
+
+    engine::Ref<Lumoworks::GameSystem::GameService> service_;
+    engine::EventToken token_ = 0;
+    Lumoworks::GameSystem::GameState last_ = Lumoworks::GameSystem::GameState::Ready;
+    int number_ = 0;
+    std::string id_;
+    std::string kind_;
+    int won_ = 0;
+    int failed_ = 0;
+    int skipped_ = 0;
+};
+
+}  // namespace app
