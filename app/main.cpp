@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "tools/game_bot.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -40,8 +41,11 @@ int main(int argc, char** argv) {
     if (!SceneManager::LoadScene(content::kMainScenePath, LoadSceneMode::Single)) return 1;
 
     app::LevelReport report;
+    // No window yet: the bot stands in for the player.
+    tools::GameBot bot;
     while (!Application::quitRequested()) {
         report.Follow();
+        bot.Update();
         World::Step();
         if (options->frames && Time::frameCount() >= *options->frames) Application::Quit();
         if (options->levels && report.completed() >= *options->levels) Application::Quit();

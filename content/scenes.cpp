@@ -7,6 +7,7 @@ namespace content {
 void RegisterScenes() {
     engine::SceneManager::Register(kMainScenePath, BuildMainScene);
     engine::SceneManager::Register(kGameScenePath, BuildGameScene);
+    engine::SceneManager::Register(kRedLightGreenLightScenePath, BuildRedLightGreenLightScene);
 }
 
 }  // namespace content

@@ -1,0 +1,136 @@
+// Red-light-green-light levels played headless by the bot through touch alone: won by running
+// only on green; skipped after running through red and declining the second chance; failed
+// after a revive by a watched video and a second shot. Each level completes exactly once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/lumo.h"
+#include "core/runtime_initialize.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "flow/game_service.h"
+#include "flow/level_service.h"
+#include "minigames/red_light_green_light/player.h"
+#include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+#include "support/recording_framework_handler.h"
+#include "support/world_fixture.h"
+#include "tools/game_bot.h"
+
+namespace {
+
+using engine::World;
+using Lumoworks::Lumo;
+using Lumoworks::GameSystem::GameService;
+using Lumoworks::GameSystem::GameState;
+using Lumoworks::LevelSystem::LevelService;
+namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
+
+class RedLightGreenLightGameTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
+        content::RegisterContent();
+        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
+        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
+        engine::SceneManager::LoadScene(content::kMainScenePath, engine::LoadSceneMode::Single);
+    }
+    void TearDown() override {
+        engine::Resources::ClearSearchPaths();
+        WorldTest::TearDown();
+    }
+
+    GameState State() {
+        return Lumo::HasService<GameService>() ? Lumo::GetService<GameService>()->CurrentGameState()
+                                               : GameState::Ready;
+    }
+    // Frames with the bot playing until the condition holds (at most two minutes of play).
+    bool PlayUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 7200; ++frame) {
+            if (condition()) return true;
+            bot.Update();
+            World::Step();
+        }
+        return condition();
+    }
+    bool PlayUntilState(GameState state) {
+        return PlayUntil([&] { return State() == state; });
+    }
+    rlgl::Player* Player() {
+        auto* round = engine::FindObjectOfType<rlgl::RedLightGreenLightMiniGameHandler>();
+        return round ? round->SpawnedPlayer() : nullptr;
+    }
+    int Played() {
+        return static_cast<int>(
+            std::count_if(framework.calls.begin(), framework.calls.end(),
+                          [](const std::string& call) { return call.rfind("played", 0) == 0; }));
+    }
+    int LevelNumber() {
+        return Lumo::HasService<LevelService>()
+                   ? Lumo::GetService<LevelService>()->CurrentLevelNumber()
+                   : -1;
+    }
+
+    testsupport::RecordingFrameworkHandler framework;
+    tools::GameBot bot;
+};
+
+TEST_F(RedLightGreenLightGameTest, RunningOnlyOnGreenWinsAndTheNextLevelStarts) {
+    ASSERT_TRUE(PlayUntilState(GameState::Playing));
+    ASSERT_TRUE(PlayUntilState(GameState::Won));
+    EXPECT_EQ(Player()->characterState, rlgl::CharacterState::Success);
+    ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 1 && State() == GameState::Playing; }))
+        << "the bot taps continue and the next level starts";
+    EXPECT_EQ(Played(), 1);
+    EXPECT_NE(framework.calls.end(),
+              std::find(framework.calls.begin(), framework.calls.end(), "played 0 rlgl_01 1  ad"));
+}
+
+TEST_F(RedLightGreenLightGameTest, RunningThroughRedAndDecliningSkipsTheLevel) {
+    bot.options().runThroughRed = true;
+    ASSERT_TRUE(PlayUntilState(GameState::Playing));
+    ASSERT_TRUE(PlayUntil([&] {
+        return Player() && Player()->characterState == rlgl::CharacterState::Dead;
+    })) << "the turrets shoot the runner that moves on red";
+    ASSERT_TRUE(PlayUntil([] { return engine::Time::timeScale() == 0; }))
+        << "the game stands still behind the second chance";
+    ASSERT_TRUE(PlayUntilState(GameState::Skipped));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    ASSERT_TRUE(PlayUntil([&] { return LevelNumber() == 1 && State() == GameState::Playing; }));
+    EXPECT_EQ(Played(), 1);
+    EXPECT_EQ(framework.calls.end(),
+              std::find_if(framework.calls.begin(), framework.calls.end(),
+                           [](const std::string& c) { return c.rfind("rewarded", 0) == 0; }))
+        << "declined without a video";
+}
+
+TEST_F(RedLightGreenLightGameTest, ARevivedRunnerShotAgainFailsTheLevel) {
+    bot.options().runThroughRed = true;
+    bot.options().watchVideos = true;
+    bot.options().retryFailed = false;
+    ASSERT_TRUE(PlayUntilState(GameState::Playing));
+    rlgl::Player* first = nullptr;
+    ASSERT_TRUE(PlayUntil([&] {
+        first = Player();
+        return first && first->characterState == rlgl::CharacterState::Dead;
+    }));
+    ASSERT_TRUE(PlayUntil([&] { return Player() && Player() != first; })) << "revived";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(State(), GameState::Playing);
+    ASSERT_TRUE(PlayUntilState(GameState::Failed)) << "the second shot ends the level";
+    EXPECT_EQ(Played(), 1);
+    EXPECT_EQ(std::count_if(framework.calls.begin(), framework.calls.end(),
+                            [](const std::string& c) { return c.rfind("rewarded", 0) == 0; }),
+              1);
+    EXPECT_EQ(LevelNumber(), 0);
+}
+
+}  // namespace

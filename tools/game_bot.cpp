@@ -1,0 +1,114 @@
+#include "tools/game_bot.h"
+
+#include "core/lumo.h"
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/world.h"
+#include "flow/game_service.h"
+#include "minigames/red_light_green_light/player.h"
+#include "minigames/red_light_green_light/radar.h"
+#include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+#include "presentation/game_fail_menu.h"
+#include "presentation/game_won_menu.h"
+#include "presentation/menu_service.h"
+#include "presentation/popup_service.h"
+#include "presentation/reveal_popup.h"
+
+namespace tools {
+
+namespace {
+
+using Lumoworks::GameSystem::GameState;
+namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
+
+template <class T>
+T* Service() {
+    return Lumoworks::Lumo::HasService<T>() ? Lumoworks::Lumo::GetService<T>() : nullptr;
+}
+
+GameState State() {
+    auto* game = Service<Lumoworks::GameSystem::GameService>();
+    return game ? game->CurrentGameState() : GameState::Ready;
+}
+
+// The menu when it is on screen and done appearing.
+template <class Menu>
+Menu* ShownMenu() {
+    auto* menus = Service<Lumoworks::MenuSystem::MenuService>();
+    Menu* menu = menus ? menus->Get<Menu>() : nullptr;
+    return menu && menu->IsVisible() && !menu->IsAppearing() ? menu : nullptr;
+}
+
+const engine::Component* Child(const engine::Component& parent, const char* name) {
+    return parent.transform()->Find(name);
+}
+
+}  // namespace
+
+void GameBot::Update() {
+    tapFinger_.Update();
+    if (AnswerScreens()) {
+        runFinger_.Lift();
+        return;
+    }
+    if (State() != GameState::Playing) {
+        runFinger_.Lift();
+        return;
+    }
+    PlayRedLightGreenLight();
+}
+
+void GameBot::TapWhenRead(const engine::Component& element) {
+    const int id = element.GetInstanceID();
+    if (tappedId_ == id || tapFinger_.IsTapping()) return;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    if (seenId_ != id) {
+        seenId_ = id;
+        seenAt_ = now;
+        return;
+    }
+    if (now - seenAt_ < options_.readingTime) return;
+    auto* rect = dynamic_cast<const engine::RectTransform*>(element.transform());
+    if (!rect) return;
+    tapFinger_.Tap(*rect);
+    tappedId_ = id;
+}
+
+bool GameBot::AnswerScreens() {
+    auto* popups = Service<Lumoworks::PopupSystem::PopupService>();
+    if (auto* popup = popups ? popups->Get<Lumoworks::PopupSystem::RevealPopup>() : nullptr) {
+        engine::Button* button =
+            options_.watchVideos ? popup->rewardedButton.get() : popup->noThanksButton.get();
+        // The no-thanks button grows in during the countdown.
+        if (button && button->transform()->localScale().x > 0.9f) TapWhenRead(*button);
+        return true;
+    }
+    if (auto* won = ShownMenu<Lumoworks::MenuSystem::GameWonMenu>()) {
+        if (const engine::Component* button = Child(*won, "Continue")) TapWhenRead(*button);
+        return true;
+    }
+    if (auto* failed = ShownMenu<Lumoworks::MenuSystem::GameFailMenu>()) {
+        if (const engine::Component* button =
+                Child(*failed, options_.retryFailed ? "Retry" : "Skip"))
+            TapWhenRead(*button);
+        return true;
+    }
+    return false;
+}
+
+void GameBot::PlayRedLightGreenLight() {
+    auto* round = engine::FindObjectOfType<rlgl::RedLightGreenLightMiniGameHandler>();
+    rlgl::Player* player = round ? round->SpawnedPlayer() : nullptr;
+    rlgl::Radar* doll = round ? round->radar.get() : nullptr;
+    const bool racing = player && doll && player->characterState != rlgl::CharacterState::Dead &&
+                        player->characterState != rlgl::CharacterState::Success;
+    const bool run = racing && (options_.runThroughRed ||
+                                doll->RemainingTimeForRunTheRadar() > options_.greenMargin);
+    if (!run) return runFinger_.Lift();
+    // Low on the screen, where no button is.
+    runFinger_.Hold({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.2f});
+}
+
+}  // namespace tools
