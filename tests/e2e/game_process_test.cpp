@@ -98,7 +98,8 @@ void ExpectKept(const nlohmann::json& saved) {
 TEST_F(GameProcessTest, HelpListsTheFlags) {
     GameRun run = RunGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--help", "--headless", "--frames", "--seed", "--data-dir"})
+    for (const char* flag :
+         {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }
 
@@ -121,6 +122,17 @@ TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
     EXPECT_NE(second.output.find("Reading save data from disk..."), std::string::npos);
     EXPECT_EQ(second.output.find("App is running for the first time..."), std::string::npos);
     ExpectKept(SaveFile());
+}
+
+TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances) {
+    GameRun run = RunGame({"--headless", "--levels", "3", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line : {"level 1  rlgl_01  RedLightGreenLightMiniGame  won",
+                             "level 2  rlgl_02  RedLightGreenLightMiniGame  won",
+                             "level 3  rlgl_03  RedLightGreenLightMiniGame  won",
+                             "Levels: 3 played, 3 won, 0 failed, 0 skipped"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_EQ(SaveFile()["Lumo.LevelService.CurrentLevelNumber"]["value"], 3);
 }
 
 TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
