@@ -1,0 +1,64 @@
+#include "sdk/record.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/application.h"
+#include "engine/files.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+namespace sdk {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::vector<nlohmann::json> lines;
+};
+
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        engine::World::resetting().Subscribe([] { Record::Clear(); });
+        return s;
+    }();
+    return *state;
+}
+
+}  // namespace
+
+void Record::Write(const std::string& sdk, const std::string& call, nlohmann::json fields) {
+    nlohmann::json line = {
+        {"time", engine::Time::unscaledTimeAsDouble()}, {"sdk", sdk}, {"call", call}};
+    if (fields.is_object())
+        for (auto& [key, value] : fields.items())
+            line[key] = value;
+    const std::string text = line.dump() + "\n";
+    const std::string path =
+        engine::files::Join(engine::Application::persistentDataPath(), kFileName);
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().lines.push_back(std::move(line));
+    std::error_code error;
+    std::filesystem::create_directories(engine::Application::persistentDataPath(), error);
+    std::ofstream(path, std::ios::app) << text;
+}
+
+std::vector<nlohmann::json> Record::Lines() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    return S().lines;
+}
+
+std::vector<std::string> Record::Calls(const std::string& sdk) {
+    std::vector<std::string> calls;
+    for (const auto& line : Lines())
+        if (line["sdk"] == sdk) calls.push_back(line["call"].get<std::string>());
+    return calls;
+}
+
+void Record::Clear() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().lines.clear();
+}
+
+}  // namespace sdk

@@ -1,0 +1,154 @@
+#include "sdk/scheduler.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/time.h"
+#include "engine/world.h"
+
+namespace sdk {
+
+namespace {
+
+struct Timed {
+    double due;
+    long order;
+    Scheduler::Callback callback;
+};
+
+class Worker {
+  public:
+    ~Worker() { Stop(); }
+    void Run(Scheduler::Callback callback) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        queue_.push_back(std::move(callback));
+        wake_.notify_all();
+    }
+    void Drain() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            wake_.notify_all();
+        }
+        if (thread_.joinable()) thread_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = false;
+        queue_.clear();
+    }
+
+  private:
+    void Loop() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) break;  // stopping, nothing left
+            Scheduler::Callback next = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            next();
+            lock.lock();
+            busy_ = false;
+            if (queue_.empty()) idle_.notify_all();
+        }
+        idle_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Scheduler::Callback> queue_;
+    std::thread thread_;
+    bool busy_ = false;
+    bool stopping_ = false;
+};
+
+struct State {
+    std::mutex mutex;
+    std::vector<Scheduler::Callback> posted;
+    std::vector<Timed> timed;
+    long order = 0;
+    Worker worker;
+};
+
+void RunDue();
+
+// First used on the main thread: a stand-in schedules before any of its threads runs.
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        engine::World::AddPhaseHandler(engine::Phase::Input, RunDue);
+        engine::World::resetting().Subscribe([s] {
+            s->worker.Stop();
+            std::lock_guard<std::mutex> lock(s->mutex);
+            s->posted.clear();
+            s->timed.clear();
+        });
+        return s;
+    }();
+    return *state;
+}
+
+void RunDue() {
+    std::vector<Scheduler::Callback> ready;
+    {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        ready.swap(S().posted);
+        const double now = engine::Time::unscaledTimeAsDouble();
+        std::vector<Timed> later;
+        std::vector<Timed> due;
+        for (auto& t : S().timed)
+            (t.due <= now ? due : later).push_back(std::move(t));
+        S().timed = std::move(later);
+        std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+        for (auto& t : due)
+            ready.push_back(std::move(t.callback));
+    }
+    for (auto& callback : ready) {
+        try {
+            if (callback) callback();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("An SDK callback failed: ") + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+void Scheduler::After(double seconds, Callback callback) {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().timed.push_back({engine::Time::unscaledTimeAsDouble() + std::max(seconds, 0.0), S().order++,
+                         std::move(callback)});
+}
+
+void Scheduler::Post(Callback callback) {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().posted.push_back(std::move(callback));
+}
+
+void Scheduler::InBackground(Callback callback) {
+    S().worker.Run(std::move(callback));
+}
+
+void Scheduler::DrainBackground() {
+    S().worker.Drain();
+}
+
+int Scheduler::pending() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    return static_cast<int>(S().posted.size() + S().timed.size());
+}
+
+}  // namespace sdk

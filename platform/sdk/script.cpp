@@ -1,0 +1,59 @@
+#include "sdk/script.h"
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace sdk {
+
+namespace {
+
+// A world reset (a new test) starts without a script.
+nlohmann::json& Current() {
+    static nlohmann::json script = [] {
+        engine::World::resetting().Subscribe([] { Script::Clear(); });
+        return nlohmann::json::object();
+    }();
+    return script;
+}
+
+}  // namespace
+
+bool Script::Load(const std::string& path) {
+    Clear();
+    auto text = engine::files::Read(path);
+    if (!text) {
+        engine::Log::Error("The SDK script " + path + " cannot be read; the SDKs use defaults");
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object()) {
+        engine::Log::Error("The SDK script " + path +
+                           " is not a JSON object; the SDKs use defaults");
+        return false;
+    }
+    Current() = std::move(doc);
+    return true;
+}
+
+void Script::Set(nlohmann::json script) {
+    Current() = script.is_object() ? std::move(script) : nlohmann::json::object();
+}
+
+void Script::Clear() {
+    Current() = nlohmann::json::object();
+}
+
+const nlohmann::json& Script::Section(const std::string& sdk) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = Current().find(sdk);
+    return it != Current().end() && it->is_object() ? *it : empty;
+}
+
+uint32_t Script::Seed() {
+    auto it = Current().find("seed");
+    if (it == Current().end() || !it->is_number_integer() || it->get<int64_t>() < 0) return 1;
+    return it->get<uint32_t>();
+}
+
+}  // namespace sdk
