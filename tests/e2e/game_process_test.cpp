@@ -145,7 +145,12 @@ TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Writing save data to disk..."), std::string::npos);
     ASSERT_TRUE(fs::exists(dataDir / "Save.dat"));
-    ExpectKept(SaveFile());
+    // The bot may have won levels before the signal came: the saved progress only goes on.
+    nlohmann::json saved = SaveFile();
+    for (const char* key : {"Lumo.DataService.IsHapticEnabled", "Lumo.FingerController.Scale"})
+        EXPECT_EQ(saved[key], kTypedValues[key]) << key;
+    EXPECT_GE(saved["Lumo.LevelService.CurrentLevelNumber"]["value"].get<int>(), 4);
+    EXPECT_GE(saved["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), 1234.5);
 }
 
 }  // namespace
