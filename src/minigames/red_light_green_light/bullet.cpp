@@ -30,7 +30,7 @@ void BulletBase::Shoot(float shootSpeed, engine::Transform* targetObject) {
 }
 
 void Bullet::Init(engine::Color color) {
-    if (skin) skin->material()->SetColor(color);
+    if (auto material = skin ? skin->material() : nullptr) material->SetColor(color);
     for (const auto& particles : colorChangeParticleList)
         if (particles) particles->main().startColor = color;
 }
@@ -41,9 +41,11 @@ void Bullet::OnEnable() {
 
 void Bullet::Update() {
     if (!target) return;
+    const engine::Vector3 aim = AimPoint(*target);
     float share = std::clamp(lerpSpeed * engine::Time::deltaTime(), 0.0f, 1.0f);
-    transform()->SetPosition(
-        engine::Vector3::Lerp(transform()->position(), AimPoint(*target), share));
+    transform()->SetPosition(engine::Vector3::Lerp(transform()->position(), aim, share));
+    if ((transform()->position() - aim).sqrMagnitude() > kArrival * kArrival) return;
+    if (CharacterBase* aimed = RunnerOn(*target)) Hit(*aimed);
 }
 
 void Bullet::OnTriggerEnter(engine::Collider* other) {
@@ -51,13 +53,17 @@ void Bullet::OnTriggerEnter(engine::Collider* other) {
     CharacterBase* hit = RunnerOn(*other->transform());
     CharacterBase* aimed = RunnerOn(*target);
     if (!hit || !aimed || hit != aimed) return;
+    Hit(*hit);
+}
+
+void Bullet::Hit(CharacterBase& runner) {
     if (collisionParticle) {
         collisionParticle->Play();
         collisionParticle->transform()->SetParent(nullptr, true);
         const auto& main = collisionParticle->main();
         engine::Destroy(collisionParticle->gameObject(), main.duration + main.startLifetime);
     }
-    hit->Kill(transform()->position(), true);
+    runner.Kill(transform()->position(), true);
     engine::Destroy(gameObject());
 }
 

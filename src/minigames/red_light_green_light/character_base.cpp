@@ -115,7 +115,7 @@ void CharacterBase::Rotate(engine::Vector2 movementDirection) {
 }
 
 void CharacterBase::Success(bool triggerStopAnim, bool willStop) {
-    if (characterState == CharacterState::Success) return;
+    if (IsOver()) return;
     if (willStop) Stop(triggerStopAnim);
     characterState = CharacterState::Success;
 }
@@ -184,6 +184,8 @@ void CharacterBase::WarningImageHide(float delayTime) {
 
 tasks::Task<> CharacterBase::FinishRun() {
     co_await tasks::Seconds(static_cast<float>(engine::Random::Range(350, 400)) / 1000.0f);
+    // Shot on the line: dead is final.
+    if (characterState == CharacterState::Dead) co_return;
     Success(false, true);
     if (vcam::VirtualCameraBase* wonCamera = WonCamera()) {
         engine::Vector3 towards = wonCamera->transform()->position() - transform()->position();

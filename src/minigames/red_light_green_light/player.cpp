@@ -63,6 +63,12 @@ void Player::Kill(engine::Vector3 position, bool addForceActive) {
     haptics::Haptics::Play(haptics::HapticPattern::Failure);
     if (indicator) indicator->SetActive(false);
     if (auto* handler = redLightGreenLightMiniGameHandler.get()) {
+        // Shot on the line: the finish is open to the revived player and the time runs again.
+        if (finishing) {
+            finishing->collisionControl = false;
+            finishing = nullptr;
+            if (handler->countDownForGame) handler->countDownForGame->StartTimer();
+        }
         handler->HoldPlayerLastPosition(transform()->position());
         handler->FinishGame(true, 0);
     }
@@ -73,6 +79,7 @@ void Player::OnTriggerEnter(engine::Collider* other) {
     auto* finish = other ? other->GetComponent<FinishPlatform>() : nullptr;
     if (!finish || finish->collisionControl) return;
     finish->Collision();
+    finishing = finish;
     tasks::BindTo(*this, Finish()).Forget();
 }
 
@@ -83,6 +90,8 @@ tasks::Task<> Player::Finish() {
     auto* handler = redLightGreenLightMiniGameHandler.get();
     if (handler && handler->countDownForGame) handler->countDownForGame->StopTimer();
     co_await FinishRun();
+    if (characterState != CharacterState::Success) co_return;
+    finishing = nullptr;
     if (auto* h = redLightGreenLightMiniGameHandler.get()) h->FinishGame(false, 0);
 }
 

@@ -15,6 +15,8 @@ class TouchJoystick;
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 
+class FinishPlatform;
+
 class Player : public CharacterBase {
   public:
     engine::Ref<engine::GameObject> indicator;  // the marker over the player
@@ -36,6 +38,8 @@ class Player : public CharacterBase {
     tasks::Task<> Finish();
 
     engine::Ref<TouchJoystick> joystick;
+    // The finish being crossed, until the win; a death on the line opens it again.
+    engine::Ref<FinishPlatform> finishing;
     engine::Ref<CameraSystem::CameraService> cameraService;
 };
 

@@ -52,10 +52,11 @@ void Radar::Init(RedLightGreenLightMiniGameHandler* handler) {
 }
 
 void Radar::SetGroundAlpha(float alpha) {
-    if (!radarGroundSkin) return;
+    auto material = radarGroundSkin ? radarGroundSkin->material() : nullptr;
+    if (!material) return;
     engine::Color color = radarGroundDefaultColor;
     color.a = alpha;
-    radarGroundSkin->material()->SetColor(color);
+    material->SetColor(color);
 }
 
 void Radar::StartGreenLight() {
