@@ -1,0 +1,95 @@
+#include "sdk/local_notifications.h"
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "sdk/record.h"
+#include "sdk/scheduler.h"
+#include "sdk/script.h"
+
+namespace sdk {
+
+namespace {
+
+constexpr const char* kSdk = "localNotifications";
+
+bool ScriptedPermission() {
+    const std::string answer = Script::Value<std::string>(kSdk, "permission", "granted");
+    if (answer == "granted") return true;
+    if (answer == "denied") return false;
+    engine::Log::Warning("localNotifications: unknown permission answer \"" + answer +
+                         "\"; granted");
+    return true;
+}
+
+class LocalNotificationsStandIn : public ILocalNotifications {
+  public:
+    void RequestPermission(std::function<void(bool granted)> onAnswer) override {
+        Record::Write(kSdk, "RequestPermission");
+        const bool granted = ScriptedPermission();
+        Scheduler::After(Script::Value(kSdk, "permissionDelay", 0.5),
+                         [this, granted, onAnswer = std::move(onAnswer)] {
+                             permission_ = granted;
+                             Record::Write(kSdk, "PermissionAnswered", {{"granted", granted}});
+                             if (onAnswer) onAnswer(granted);
+                         });
+    }
+
+    std::optional<bool> permission() const override { return permission_; }
+
+    int Schedule(const std::string& title, const std::string& body,
+                 const engine::DateTime& fireDate) override {
+        const int id = ++lastId_;
+        scheduled_.push_back({id, title, body, fireDate});
+        Record::Write(kSdk, "Schedule",
+                      {{"id", id},
+                       {"title", title},
+                       {"body", body},
+                       {"fireDate", fireDate.ToUniversalTime().ToString()},
+                       {"permitted", permission_.value_or(false)}});
+        return id;
+    }
+
+    void CancelAll() override {
+        Record::Write(kSdk, "CancelAll", {{"count", scheduled_.size()}});
+        scheduled_.clear();
+    }
+
+    const std::vector<LocalNotification>& scheduled() const override { return scheduled_; }
+
+    void Reset() { *this = LocalNotificationsStandIn(); }
+
+  private:
+    std::optional<bool> permission_;
+    std::vector<LocalNotification> scheduled_;
+    int lastId_ = 0;
+};
+
+struct State {
+    LocalNotificationsStandIn standIn;
+    ILocalNotifications* current = &standIn;
+};
+
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        // Pending answers are dropped by the scheduler's own reset.
+        engine::World::resetting().Subscribe([s] {
+            s->standIn.Reset();
+            s->current = &s->standIn;
+        });
+        return s;
+    }();
+    return *state;
+}
+
+}  // namespace
+
+ILocalNotifications& LocalNotifications::Get() {
+    return *S().current;
+}
+
+void LocalNotifications::Use(ILocalNotifications* notifications) {
+    S().current = notifications ? notifications : &S().standIn;
+}
+
+}  // namespace sdk

@@ -1,0 +1,60 @@
+#include "sdk/region_lookup.h"
+
+#include <cctype>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "sdk/record.h"
+#include "sdk/script.h"
+
+namespace sdk {
+
+namespace {
+
+constexpr const char* kSdk = "region";
+
+class RegionLookupStandIn : public IRegionLookup {
+  public:
+    std::string CountryCode() override {
+        std::string country = Script::Value<std::string>(kSdk, "country", "");
+        if (country.empty()) {
+            country = RegionLookup::kDefaultCountry;
+        } else if (country.size() != 2 || !std::isalpha(static_cast<unsigned char>(country[0])) ||
+                   !std::isalpha(static_cast<unsigned char>(country[1]))) {
+            engine::Log::Warning("region: \"" + country + "\" is no two-letter code; " +
+                                 RegionLookup::kDefaultCountry + " answers");
+            country = RegionLookup::kDefaultCountry;
+        } else {
+            for (char& c : country)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        Record::Write(kSdk, "CountryCode", {{"country", country}});
+        return country;
+    }
+};
+
+struct State {
+    RegionLookupStandIn standIn;
+    IRegionLookup* current = &standIn;
+};
+
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        engine::World::resetting().Subscribe([s] { s->current = &s->standIn; });
+        return s;
+    }();
+    return *state;
+}
+
+}  // namespace
+
+IRegionLookup& RegionLookup::Get() {
+    return *S().current;
+}
+
+void RegionLookup::Use(IRegionLookup* lookup) {
+    S().current = lookup ? lookup : &S().standIn;
+}
+
+}  // namespace sdk
