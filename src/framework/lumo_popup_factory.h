@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/template.h"
-#include "framework/engagement/lumo_popup.h"
+#include "framework/lumo_popup.h"
 
 namespace Lumoworks::Framework {
 

@@ -1,4 +1,4 @@
-#include "framework/engagement/lumo_popup.h"
+#include "framework/lumo_popup.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 
 #include "engine/template.h"
 #include "engine/transform.h"
-#include "framework/engagement/lumo_popup.h"
-#include "framework/engagement/lumo_popup_factory.h"
+#include "framework/lumo_popup.h"
+#include "framework/lumo_popup_factory.h"
 
 namespace Lumoworks::Framework {
 

@@ -1,4 +1,4 @@
-#include "framework/engagement/lumo_popup_handler.h"
+#include "framework/lumo_popup_handler.h"
 
 #include <algorithm>
 

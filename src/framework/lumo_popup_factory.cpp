@@ -1,4 +1,4 @@
-#include "framework/engagement/lumo_popup_factory.h"
+#include "framework/lumo_popup_factory.h"
 
 #include "engine/world.h"
 #include "framework/lumo_log.h"

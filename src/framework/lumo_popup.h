@@ -8,7 +8,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ui_image.h"
-#include "framework/engagement/lumo_popup_on_close_signal.h"
+#include "framework/lumo_popup_on_close_signal.h"
 #include "tasks/routine.h"
 
 namespace Lumoworks::Framework {

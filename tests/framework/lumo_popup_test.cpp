@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engagement_fixture.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui_image.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/world.h"
-#include "framework/engagement/lumo_popup.h"
-#include "framework/engagement/lumo_popup_factory.h"
-#include "framework/engagement/lumo_popup_handler.h"
+#include "framework/engagement/engagement_fixture.h"
 #include "framework/engagement/rating_service.h"
+#include "framework/lumo_popup.h"
+#include "framework/lumo_popup_factory.h"
+#include "framework/lumo_popup_handler.h"
 
 namespace {
 
