@@ -1,0 +1,11 @@
+#pragma once
+// An installer on a scene object; a scene context runs those in its list, in order.
+
+#include "di/installer.h"
+#include "engine/component.h"
+
+namespace di {
+
+class MonoInstaller : public engine::Component, public Installer {};
+
+}  // namespace di
