@@ -1,7 +1,9 @@
 #include "sdk/record.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/application.h"
 #include "engine/files.h"
@@ -15,22 +17,36 @@ namespace {
 struct State {
     std::mutex mutex;
     std::vector<nlohmann::json> lines;
+    // The main thread, and the time of its frame for writers on other threads (the engine's
+    // clock is the main thread's to read).
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<double> frameTime{0};
 };
 
+// First used on the main thread: a stand-in records its set-up before any of its threads runs.
 State& S() {
     static State* state = [] {
         auto* s = new State();
-        engine::World::resetting().Subscribe([] { Record::Clear(); });
+        engine::World::AddPhaseHandler(
+            engine::Phase::Input, [s] { s->frameTime = engine::Time::unscaledTimeAsDouble(); });
+        engine::World::resetting().Subscribe([s] {
+            Record::Clear();
+            s->frameTime = 0;
+        });
         return s;
     }();
     return *state;
 }
 
+double Now() {
+    return std::this_thread::get_id() == S().mainThread ? engine::Time::unscaledTimeAsDouble()
+                                                        : S().frameTime.load();
+}
+
 }  // namespace
 
 void Record::Write(const std::string& sdk, const std::string& call, nlohmann::json fields) {
-    nlohmann::json line = {
-        {"time", engine::Time::unscaledTimeAsDouble()}, {"sdk", sdk}, {"call", call}};
+    nlohmann::json line = {{"time", Now()}, {"sdk", sdk}, {"call", call}};
     if (fields.is_object())
         for (auto& [key, value] : fields.items())
             line[key] = value;

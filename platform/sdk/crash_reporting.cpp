@@ -1,0 +1,67 @@
+#include "sdk/crash_reporting.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+#include "sdk/record.h"
+
+namespace sdk {
+
+namespace {
+
+constexpr const char* kName = "crashReporting";
+
+class CrashReportingStandIn final : public CrashReporting {
+  public:
+    void SetCollectionEnabled(bool enabled) override {
+        collectionEnabled_ = enabled;
+        Record::Write(kName, "SetCollectionEnabled", {{"enabled", enabled}});
+    }
+    void SetCustomKey(const std::string& key, const std::string& value) override {
+        Write("SetCustomKey", {{"key", key}, {"value", value}});
+    }
+    void SetUserId(const std::string& userId) override { Write("SetUserId", {{"userId", userId}}); }
+    void Log(const std::string& message) override { Write("Log", {{"message", message}}); }
+    void LogException(const std::exception& exception) override {
+        Write("LogException", {{"message", exception.what()}});
+    }
+
+    void Reset() { collectionEnabled_ = true; }
+
+  private:
+    void Write(const char* call, nlohmann::json fields) {
+        if (!collectionEnabled_) fields["dropped"] = true;
+        Record::Write(kName, call, std::move(fields));
+    }
+
+    bool collectionEnabled_ = true;
+};
+
+struct State {
+    CrashReportingStandIn standIn;
+    CrashReporting* current = &standIn;
+};
+
+State& S() {
+    static State* state = [] {
+        auto* s = new State();
+        engine::World::resetting().Subscribe([s] {
+            s->standIn.Reset();
+            s->current = &s->standIn;
+        });
+        return s;
+    }();
+    return *state;
+}
+
+}  // namespace
+
+CrashReporting& CrashReporting::Get() {
+    return *S().current;
+}
+
+void CrashReporting::Use(CrashReporting* sdk) {
+    S().current = sdk ? sdk : &S().standIn;
+}
+
+}  // namespace sdk
