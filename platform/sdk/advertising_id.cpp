@@ -5,6 +5,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -29,28 +30,16 @@ class AdvertisingIdStandIn final : public AdvertisingId {
     }
 };
 
-struct State {
-    AdvertisingIdStandIn standIn;
-    AdvertisingId* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] { s->current = &s->standIn; });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<AdvertisingId, AdvertisingIdStandIn>;
 
 }  // namespace
 
 AdvertisingId& AdvertisingId::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void AdvertisingId::Use(AdvertisingId* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk

@@ -11,6 +11,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -107,23 +108,7 @@ class AttributionStandIn final : public Attribution {
     std::string deviceId_;
 };
 
-struct State {
-    AttributionStandIn standIn;
-    Attribution* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] {
-            Scheduler::DrainBackground();
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<Attribution, AttributionStandIn>;
 
 }  // namespace
 
@@ -148,11 +133,11 @@ const char* ToString(AttributionLogLevel level) {
 }
 
 Attribution& Attribution::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void Attribution::Use(Attribution* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk

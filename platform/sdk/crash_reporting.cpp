@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "sdk/record.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -37,31 +38,16 @@ class CrashReportingStandIn final : public CrashReporting {
     bool collectionEnabled_ = true;
 };
 
-struct State {
-    CrashReportingStandIn standIn;
-    CrashReporting* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] {
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<CrashReporting, CrashReportingStandIn>;
 
 }  // namespace
 
 CrashReporting& CrashReporting::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void CrashReporting::Use(CrashReporting* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk

@@ -5,6 +5,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -64,32 +65,16 @@ class LocalNotificationsStandIn : public ILocalNotifications {
     int lastId_ = 0;
 };
 
-struct State {
-    LocalNotificationsStandIn standIn;
-    ILocalNotifications* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        // Pending answers are dropped by the scheduler's own reset.
-        engine::World::resetting().Subscribe([s] {
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<ILocalNotifications, LocalNotificationsStandIn>;
 
 }  // namespace
 
 ILocalNotifications& LocalNotifications::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void LocalNotifications::Use(ILocalNotifications* notifications) {
-    S().current = notifications ? notifications : &S().standIn;
+    Slot::Use(notifications);
 }
 
 }  // namespace sdk

@@ -9,6 +9,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -83,22 +84,7 @@ class ProductAnalyticsStandIn final : public ProductAnalytics {
     std::atomic<bool> collectionEnabled_{true};
 };
 
-struct State {
-    ProductAnalyticsStandIn standIn;
-    ProductAnalytics* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] {
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<ProductAnalytics, ProductAnalyticsStandIn>;
 
 }  // namespace
 
@@ -117,11 +103,11 @@ const char* ToString(DependencyStatus status) {
 }
 
 ProductAnalytics& ProductAnalytics::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void ProductAnalytics::Use(ProductAnalytics* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk

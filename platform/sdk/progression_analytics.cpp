@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "sdk/record.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -68,22 +69,7 @@ class ProgressionAnalyticsStandIn final : public ProgressionAnalytics {
     bool submissionEnabled_ = true;
 };
 
-struct State {
-    ProgressionAnalyticsStandIn standIn;
-    ProgressionAnalytics* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] {
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<ProgressionAnalytics, ProgressionAnalyticsStandIn>;
 
 }  // namespace
 
@@ -102,11 +88,11 @@ const char* ToString(ProgressionEventStatus status) {
 }
 
 ProgressionAnalytics& ProgressionAnalytics::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void ProgressionAnalytics::Use(ProgressionAnalytics* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk

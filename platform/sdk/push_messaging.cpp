@@ -9,6 +9,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -70,32 +71,16 @@ class PushMessagingStandIn final : public PushMessaging {
     bool requested_ = false;
 };
 
-struct State {
-    PushMessagingStandIn standIn;
-    PushMessaging* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] {
-            Scheduler::DrainBackground();
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<PushMessaging, PushMessagingStandIn>;
 
 }  // namespace
 
 PushMessaging& PushMessaging::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void PushMessaging::Use(PushMessaging* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk

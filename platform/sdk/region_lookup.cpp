@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "sdk/record.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -33,28 +34,16 @@ class RegionLookupStandIn : public IRegionLookup {
     }
 };
 
-struct State {
-    RegionLookupStandIn standIn;
-    IRegionLookup* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] { s->current = &s->standIn; });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<IRegionLookup, RegionLookupStandIn>;
 
 }  // namespace
 
 IRegionLookup& RegionLookup::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void RegionLookup::Use(IRegionLookup* lookup) {
-    S().current = lookup ? lookup : &S().standIn;
+    Slot::Use(lookup);
 }
 
 }  // namespace sdk

@@ -14,6 +14,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -173,23 +174,7 @@ class RemoteConfigStandIn final : public RemoteConfig {
     std::optional<double> lastFetch_;  // unscaled time of the last successful file read
 };
 
-struct State {
-    RemoteConfigStandIn standIn;
-    RemoteConfig* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] {
-            Scheduler::DrainBackground();
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<RemoteConfig, RemoteConfigStandIn>;
 
 }  // namespace
 
@@ -237,15 +222,15 @@ std::optional<double> RemoteConfigValue::DoubleValue() const {
 }
 
 void RemoteConfig::SetValuesFile(std::string path) {
-    S().standIn.SetFile(std::move(path));
+    Slot::standIn().SetFile(std::move(path));
 }
 
 RemoteConfig& RemoteConfig::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void RemoteConfig::Use(RemoteConfig* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk

@@ -4,6 +4,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -47,31 +48,16 @@ class SocialStandIn final : public Social {
     bool initialized_ = false;
 };
 
-struct State {
-    SocialStandIn standIn;
-    Social* current = &standIn;
-};
-
-State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::resetting().Subscribe([s] {
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<Social, SocialStandIn>;
 
 }  // namespace
 
 Social& Social::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void Social::Use(Social* sdk) {
-    S().current = sdk ? sdk : &S().standIn;
+    Slot::Use(sdk);
 }
 
 }  // namespace sdk
