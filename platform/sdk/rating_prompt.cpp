@@ -9,6 +9,7 @@
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"
+#include "sdk/stand_in_slot.h"
 
 namespace sdk {
 
@@ -192,31 +193,16 @@ class RatingPromptStandIn : public IRatingPrompt {
     engine::LifeToken adapterOwner_;
 };
 
-struct RatingPromptState {
-    RatingPromptStandIn standIn;
-    IRatingPrompt* current = &standIn;
-};
-
-RatingPromptState& S() {
-    static RatingPromptState* state = [] {
-        auto* s = new RatingPromptState();
-        engine::World::resetting().Subscribe([s] {
-            s->standIn.Reset();
-            s->current = &s->standIn;
-        });
-        return s;
-    }();
-    return *state;
-}
+using Slot = StandInSlot<IRatingPrompt, RatingPromptStandIn>;
 
 }  // namespace
 
 IRatingPrompt& RatingPrompt::Get() {
-    return *S().current;
+    return Slot::Get();
 }
 
 void RatingPrompt::Use(IRatingPrompt* prompt) {
-    S().current = prompt ? prompt : &S().standIn;
+    Slot::Use(prompt);
 }
 
 std::string RatingPrompt::StorePageUrl(const std::string& appleStoreId,
