@@ -1,0 +1,94 @@
+#include "framework/ads/bidding_interstitial.h"
+
+#include <utility>
+
+#include "engine/log.h"
+#include "framework/ads/bidding_settings.h"
+#include "framework/ads/mediation_names.h"
+#include "sdk/mediation.h"
+
+namespace Lumoworks::Framework::Ads {
+
+BiddingInterstitial::BiddingInterstitial(std::shared_ptr<Analytics::LumoAnalytics> analytics,
+                                         std::string adUnit, bool autoFetch)
+    : LumoInterstitialAd(std::move(analytics), std::move(adUnit), autoFetch) {
+    BiddingInterstitial::RegisterEvents();
+}
+
+BiddingInterstitial::~BiddingInterstitial() {
+    _life->alive = false;
+}
+
+std::string BiddingInterstitial::Mediation() const {
+    return kBiddingMediationName;
+}
+
+const LumoFrameworkSettings& BiddingInterstitial::Settings() {
+    return LoadedSettings(_settings);
+}
+
+void BiddingInterstitial::Fetch() {
+    LumoInterstitialAd::Fetch();
+    const std::string slot = Settings().BiddingKeys.InterstitialId.Value();
+    _bidRequest = sdk::HeaderBidding::Get().CreateInterstitialRequest(slot);
+    const std::string unit = AdUnit;
+    engine::LifeToken life = _life;
+    _bidRequest->SetFailureHandler([unit, life](const std::string& error) {
+        if (!life->alive) return;
+        engine::Log::Info("BiddingInterstitial: bid failed (" + error +
+                          "); requesting without keywords");
+        sdk::Mediation::Get().RequestInterstitial(unit, "", "");
+    });
+    _bidRequest->SetSuccessHandler([unit, life](const sdk::BidResponse& response) {
+        if (!life->alive) return;
+        engine::Log::Info("BiddingInterstitial: bid won, keywords: " + response.mediationKeywords);
+        sdk::Mediation::Get().RequestInterstitial(unit, response.mediationKeywords, "");
+    });
+    _bidRequest->Load();
+}
+
+bool BiddingInterstitial::IsLoaded() {
+    return sdk::Mediation::Get().IsInterstitialReady(AdUnit);
+}
+
+void BiddingInterstitial::Show(const std::string& showPlacement) {
+    shown = false;
+    LumoInterstitialAd::Show(showPlacement);
+    sdk::Mediation::Get().ShowInterstitial(AdUnit);
+    _showTimeout.Start([this] { return shown; }, [this](const std::string& m) { DebugLog(m); },
+                       [this] { Complete(); });
+}
+
+void BiddingInterstitial::RegisterEvents() {
+    MediationInterstitialEvents::Handlers handlers;
+    handlers.shown = [this] {
+        shown = true;
+        DebugLog("OnInterstitialShownEvent");
+        OnShowCallback(placement);
+    };
+    handlers.loaded = [this] { OnAdLoadedCallback(); };
+    handlers.clicked = [this] { OnAdClickedCallback(); };
+    handlers.dismissed = [this] {
+        if (!_showTimeout.End()) {
+            DebugLog("OnInterstitialDismissedEvent after the show had ended; ignored");
+            return;
+        }
+        OnAdClosedCallback();
+    };
+    handlers.expired = [this] { OnAdExpiredCallback(); };
+    handlers.failed = [this](const std::string&) { OnAdFailedCallback(); };
+    _events.Subscribe(AdUnit, std::move(handlers));
+}
+
+void BiddingInterstitial::UnregisterEvents() {
+    _events.Unsubscribe();
+    LumoInterstitialAd::UnregisterEvents();
+}
+
+void BiddingInterstitial::Destroy() {
+    _showTimeout.Cancel();
+    _bidRequest.reset();
+    LumoInterstitialAd::Destroy();
+}
+
+}  // namespace Lumoworks::Framework::Ads
