@@ -10,6 +10,8 @@ using Lumoworks::Framework::ILumoFrameworkHandler;
 
 engine::Event<bool> LumoFramework::OnRewardedAvailabilityChanged;
 engine::Event<bool> LumoFramework::OnInterstitialAvailabilityChanged;
+engine::Event<float> LumoFramework::OnBannerLoaded;
+engine::Event<> LumoFramework::OnBannerFailed;
 
 namespace {
 

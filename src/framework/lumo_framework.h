@@ -56,6 +56,12 @@ class LumoFramework {
     static engine::Event<bool> OnRewardedAvailabilityChanged;
     static engine::Event<bool> OnInterstitialAvailabilityChanged;
 
+    // The last banner state the ad service reported.
+    static inline bool IsBannerLoaded = false;
+    static inline float BannerHeight = 0;
+    static engine::Event<float> OnBannerLoaded;
+    static engine::Event<> OnBannerFailed;
+
     // The handler the calls go to (nothing: the safe defaults).
     static void SetHandler(Lumoworks::Framework::ILumoFrameworkHandler* handler);
     static Lumoworks::Framework::ILumoFrameworkHandler* Handler();

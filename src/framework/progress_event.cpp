@@ -1,16 +1,28 @@
 #include "framework/progress_event.h"
 
+#include <mutex>
+
 #include "engine/world.h"
 
 namespace Lumoworks::Framework {
 
+namespace {
+// Guards the listener lists; recursive so that a listener may subscribe or leave while raised.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+}  // namespace
+
 ProgressEvent& ProgressEvent::Instance() {
+    std::lock_guard guard(Lock());
     static ProgressEvent instance;
     static bool resetHooked = false;
     if (!resetHooked) {
         resetHooked = true;
         // A fresh world starts without listeners.
         engine::World::resetting().Subscribe([] {
+            std::lock_guard guard(Lock());
             instance.OnProgress.Clear();
             instance.OnSceneProgress.Clear();
         });
@@ -19,26 +31,32 @@ ProgressEvent& ProgressEvent::Instance() {
 }
 
 ProgressEvent::ProgressToken ProgressEvent::AddListener(Progress listener) {
+    std::lock_guard guard(Lock());
     return {Instance().OnProgress.Subscribe(std::move(listener))};
 }
 
 ProgressEvent::SceneProgressToken ProgressEvent::AddListener(SceneProgress listener) {
+    std::lock_guard guard(Lock());
     return {Instance().OnSceneProgress.Subscribe(std::move(listener))};
 }
 
 void ProgressEvent::RemoveListener(ProgressToken listener) {
+    std::lock_guard guard(Lock());
     Instance().OnProgress.Unsubscribe(listener.token);
 }
 
 void ProgressEvent::RemoveListener(SceneProgressToken listener) {
+    std::lock_guard guard(Lock());
     Instance().OnSceneProgress.Unsubscribe(listener.token);
 }
 
 void ProgressEvent::Invoke(float increment) {
+    std::lock_guard guard(Lock());
     if (Instance().OnProgress.HasListeners()) Instance().OnProgress.Invoke(increment);
 }
 
 void ProgressEvent::Invoke(const engine::AsyncOperationPtr& operation) {
+    std::lock_guard guard(Lock());
     if (Instance().OnSceneProgress.HasListeners()) Instance().OnSceneProgress.Invoke(operation);
 }
 
