@@ -1,0 +1,13 @@
+#pragma once
+// Binds the notification service as one instance made new.
+
+#include "di/installer.h"
+
+namespace Lumoworks::Framework {
+
+class NotificationInstaller : public di::Installer {
+  public:
+    void InstallBindings(di::Container& container) override;
+};
+
+}  // namespace Lumoworks::Framework
