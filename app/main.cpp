@@ -1,6 +1,9 @@
-// The game: starts the game scene and runs the frame loop until asked to quit.
+// The game: starts the game scene and runs the frame loop until asked to quit. With a display it
+// opens a window and the person plays; without one, or with --headless, the bot plays on the
+// virtual clock.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/level_report.h"
@@ -15,7 +18,48 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "render_gl/display.h"
 #include "tools/game_bot.h"
+
+namespace {
+
+using engine::Application;
+using engine::Time;
+using engine::World;
+
+// Quits through the quit notice once the frame or level count is reached.
+void QuitWhenDone(const app::Options& options, const app::LevelReport& report) {
+    if (options.frames && Time::frameCount() >= *options.frames) Application::Quit();
+    if (options.levels && report.completed() >= *options.levels) Application::Quit();
+}
+
+void RunHeadless(const app::Options& options, app::LevelReport& report) {
+    // No window: the bot stands in for the player.
+    tools::GameBot bot;
+    while (!Application::quitRequested()) {
+        report.Follow();
+        bot.Update();
+        World::Step();
+        QuitWhenDone(options, report);
+    }
+}
+
+void RunOnScreen(render_gl::Display& display, const app::Options& options,
+                 app::LevelReport& report) {
+    World::UseWallClock(true);
+    while (!Application::quitRequested()) {
+        display.PollEvents();
+        if (Application::quitRequested()) break;
+        report.Follow();
+        World::Step();
+        QuitWhenDone(options, report);
+        display.Present();
+    }
+    // Frames are drawn offscreen first, so the last one is still there to be read.
+    if (options.screenshot) display.SaveScreenshot(*options.screenshot);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -36,22 +80,26 @@ int main(int argc, char** argv) {
     content::RegisterContent();
     Application::InstallQuitSignalHandlers();
 
+    // The window opens first, so that the screen has its size from the first frame on.
+    std::unique_ptr<render_gl::Display> display;
+    if (!options->headless) display = render_gl::Display::Open();
+    if (!display && options->screenshot)
+        Log::Warning("--screenshot needs a window: no screenshot is written");
+
     Lumoworks::RuntimeInitialize::BeforeSplashScreen();
     Lumoworks::RuntimeInitialize::BeforeSceneLoad();
     if (!SceneManager::LoadScene(content::kMainScenePath, LoadSceneMode::Single)) return 1;
 
     app::LevelReport report;
-    // No window yet: the bot stands in for the player.
-    tools::GameBot bot;
-    while (!Application::quitRequested()) {
-        report.Follow();
-        bot.Update();
-        World::Step();
-        if (options->frames && Time::frameCount() >= *options->frames) Application::Quit();
-        if (options->levels && report.completed() >= *options->levels) Application::Quit();
-    }
+    if (display)
+        RunOnScreen(*display, *options, report);
+    else
+        RunHeadless(*options, report);
     World::Shutdown();
-    std::printf("Quit after %d frames (%.2f s simulated)\n", Time::frameCount(), Time::time());
+    if (display)
+        std::printf("Quit after %d frames (%.2f s)\n", Time::frameCount(), Time::time());
+    else
+        std::printf("Quit after %d frames (%.2f s simulated)\n", Time::frameCount(), Time::time());
     std::printf("%s\n", report.Summary().c_str());
     World::Reset();
     return 0;

@@ -24,7 +24,8 @@ const char* Usage() {
            "  --frames N        quit (through the quit notice) after N frames\n"
            "  --levels N        quit after N levels have completed\n"
            "  --seed S          seed of the global random generator at start\n"
-           "  --data-dir DIR    the persistent data folder (save file, preference store)\n";
+           "  --data-dir DIR    the persistent data folder (save file, preference store)\n"
+           "  --screenshot FILE on screen: write the last frame to a PNG when quitting\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -77,6 +78,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.dataDir = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!*v) {
+                error = "--screenshot takes a file";
+                return std::nullopt;
+            }
+            o.screenshot = v;
         } else {
             error = "unknown flag " + arg;
             return std::nullopt;

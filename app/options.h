@@ -13,6 +13,8 @@ struct Options {
     std::optional<int> levels;
     std::optional<int> seed;
     std::optional<std::string> dataDir;
+    // On screen: the PNG file the last frame is written to when quitting.
+    std::optional<std::string> screenshot;
 };
 
 // Nothing (with the reason in error) when the command line is not understood.

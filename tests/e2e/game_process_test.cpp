@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -99,7 +102,7 @@ TEST_F(GameProcessTest, HelpListsTheFlags) {
     GameRun run = RunGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* flag :
-         {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir"})
+         {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir", "--screenshot"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }
 
@@ -133,6 +136,39 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances
                              "Levels: 3 played, 3 won, 0 failed, 0 skipped"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(SaveFile()["Lumo.LevelService.CurrentLevelNumber"]["value"], 3);
+}
+
+TEST_F(GameProcessTest, OnScreenTheLastFrameIsWrittenToTheScreenshotFile) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "No display (run under xvfb-run)";
+    const std::string shot = dataDir.string() + "-shot.png";
+    GameRun run = RunGame({"--frames", "90", "--screenshot", shot});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Screenshot written to " + shot), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Quit after 90 frames"), std::string::npos);
+    std::ifstream in(shot, std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(shot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // The header's width and height (big-endian, after the signature and chunk head): a portrait
+    // window.
+    auto word = [&](size_t at) {
+        return (static_cast<uint32_t>(static_cast<uint8_t>(png[at])) << 24) |
+               (static_cast<uint32_t>(static_cast<uint8_t>(png[at + 1])) << 16) |
+               (static_cast<uint32_t>(static_cast<uint8_t>(png[at + 2])) << 8) |
+               static_cast<uint32_t>(static_cast<uint8_t>(png[at + 3]));
+    };
+    EXPECT_GT(word(20), word(16));
+    EXPECT_GT(word(16), 0u);
+}
+
+TEST_F(GameProcessTest, HeadlessRunsWriteNoScreenshot) {
+    const std::string shot = dataDir.string() + "-shot.png";
+    GameRun run = RunGame({"--headless", "--frames", "10", "--screenshot", shot});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("--screenshot needs a window: no screenshot is written"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
