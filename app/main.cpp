@@ -1,6 +1,6 @@
-// The game: starts the game scene and runs the frame loop until asked to quit. With a display it
-// opens a window and the person plays; without one, or with --headless, the bot plays on the
-// virtual clock.
+// The game: starts from the bootstrap scene and runs the frame loop until asked to quit. With a
+// display it opens a window and the person plays; without one, or with --headless, the bot plays on
+// the virtual clock.
 
 #include <cstdio>
 #include <memory>
@@ -19,6 +19,8 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "render_gl/display.h"
+#include "sdk/remote_config.h"
+#include "sdk/script.h"
 #include "tools/game_bot.h"
 
 namespace {
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
     if (options->seed) Random::InitState(*options->seed);
     Resources::AddSearchPath(LUMO_ASSETS_DIR);
     content::RegisterContent();
+    if (options->sdkConfig) sdk::Script::Load(*options->sdkConfig);
+    if (options->remoteConfig) sdk::RemoteConfig::SetValuesFile(*options->remoteConfig);
     Application::InstallQuitSignalHandlers();
 
     // The window opens first, so that the screen has its size from the first frame on.
@@ -88,7 +92,8 @@ int main(int argc, char** argv) {
 
     Lumoworks::RuntimeInitialize::BeforeSplashScreen();
     Lumoworks::RuntimeInitialize::BeforeSceneLoad();
-    if (!SceneManager::LoadScene(content::kMainScenePath, LoadSceneMode::Single)) return 1;
+    // The publisher framework starts in the bootstrap scene and hands over to the game.
+    if (!SceneManager::LoadScene(content::kBootstrapScenePath, LoadSceneMode::Single)) return 1;
 
     app::LevelReport report;
     if (display)

@@ -24,7 +24,10 @@ const char* Usage() {
            "  --frames N        quit (through the quit notice) after N frames\n"
            "  --levels N        quit after N levels have completed\n"
            "  --seed S          seed of the global random generator at start\n"
-           "  --data-dir DIR    the persistent data folder (save file, preference store)\n"
+           "  --data-dir DIR    the persistent data folder (save file, preference store, SDK "
+           "record)\n"
+           "  --remote-config FILE  the values the remote-configuration stand-in serves\n"
+           "  --sdk-config FILE the SDK stand-ins' script (latencies, fills, failures, consent)\n"
            "  --screenshot FILE on screen: write the last frame to a PNG when quitting\n";
 }
 
@@ -78,6 +81,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.dataDir = v;
+        } else if (arg == "--remote-config" || arg == "--sdk-config") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!*v) {
+                error = arg + " takes a file";
+                return std::nullopt;
+            }
+            (arg == "--sdk-config" ? o.sdkConfig : o.remoteConfig) = v;
         } else if (arg == "--screenshot") {
             const char* v = value();
             if (!v) return std::nullopt;

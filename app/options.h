@@ -13,6 +13,9 @@ struct Options {
     std::optional<int> levels;
     std::optional<int> seed;
     std::optional<std::string> dataDir;
+    // The values the remote-configuration stand-in serves, and the SDK stand-ins' script.
+    std::optional<std::string> remoteConfig;
+    std::optional<std::string> sdkConfig;
     // On screen: the PNG file the last frame is written to when quitting.
     std::optional<std::string> screenshot;
 };

@@ -15,6 +15,7 @@ void RegisterContent() {
     RegisterRedLightGreenLightTemplates();
     Lumoworks::MiniGames::RedLightGreenLight::RedLightGreenLightMiniGame::Register();
     RegisterTutorialTemplates();
+    RegisterBootstrapTemplates();
     RegisterScenes();
 }
 

@@ -5,6 +5,7 @@
 namespace content {
 
 void RegisterScenes() {
+    engine::SceneManager::Register(kBootstrapScenePath, BuildBootstrapScene);
     engine::SceneManager::Register(kMainScenePath, BuildMainScene);
     engine::SceneManager::Register(kGameScenePath, BuildGameScene);
     engine::SceneManager::Register(kRedLightGreenLightScenePath, BuildRedLightGreenLightScene);

@@ -7,6 +7,8 @@ class Scene;
 
 namespace content {
 
+// The bootstrap scene: the publisher framework starts here and hands over to the main scene.
+inline constexpr const char* kBootstrapScenePath = "content/scenes/LumoMainScene.scene";
 // The scene that holds the scene service and the panels; the scene stack never unloads it.
 inline constexpr const char* kMainScenePath = "content/scenes/Main.scene";
 inline constexpr const char* kGameScenePath = "content/scenes/GameScene.scene";
@@ -16,7 +18,15 @@ inline constexpr const char* kRedLightGreenLightScenePath =
 // Adds every scene of the game to the build list.
 void RegisterScenes();
 
+void BuildBootstrapScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
+
+// The bootstrap scene's templates.
+inline constexpr const char* kUpdatePopupTemplate = "UpdatePopup";
+inline constexpr const char* kConsentPopupTemplate = "PopupGDPR";
+inline constexpr const char* kFrameworkTemplate = "LumoFramework";
+inline constexpr const char* kProgressionAnalyticsTemplate = "ProgressionAnalytics";
+void RegisterBootstrapTemplates();
 void BuildGameScene(engine::Scene& scene);
 void BuildRedLightGreenLightScene(engine::Scene& scene);
 

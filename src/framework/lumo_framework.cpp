@@ -7,17 +7,22 @@
 #include "engine/world.h"
 
 using Lumoworks::Framework::ILumoFrameworkHandler;
+using Lumoworks::Framework::LumoFrameworkEvents;
 
 engine::Event<bool> LumoFramework::OnRewardedAvailabilityChanged;
 engine::Event<bool> LumoFramework::OnInterstitialAvailabilityChanged;
 engine::Event<float> LumoFramework::OnBannerLoaded;
 engine::Event<> LumoFramework::OnBannerFailed;
+engine::Event<> LumoFramework::OnApplicationPaused;
+engine::Event<> LumoFramework::OnApplicationResumed;
 
 namespace {
 
 struct FacadeState {
     ILumoFrameworkHandler* handler = nullptr;
+    std::function<ILumoFrameworkHandler*()> factory;
     std::shared_ptr<LumoFrameworkSettings> fallbackSettings;
+    bool missingReported = false;
     bool resetHooked = false;
 };
 
@@ -25,8 +30,14 @@ FacadeState& S() {
     static FacadeState state;
     if (!state.resetHooked) {
         state.resetHooked = true;
-        // A fresh world reads the settings asset again.
-        engine::World::resetting().Subscribe([] { S().fallbackSettings.reset(); });
+        // A fresh world reads the settings asset again and has no handler yet.
+        engine::World::resetting().Subscribe([] {
+            S().fallbackSettings.reset();
+            S().factory = nullptr;
+            S().missingReported = false;
+            LumoFramework::IsBannerLoaded = false;
+            LumoFramework::BannerHeight = 0;
+        });
     }
     return state;
 }
@@ -36,10 +47,55 @@ FacadeState& S() {
 void LumoFramework::SetHandler(ILumoFrameworkHandler* handler) {
     S().handler = handler;
 }
-ILumoFrameworkHandler* LumoFramework::Handler() {
-    return S().handler;
+
+void LumoFramework::SetHandlerFactory(std::function<ILumoFrameworkHandler*()> factory) {
+    S().factory = std::move(factory);
 }
 
+ILumoFrameworkHandler* LumoFramework::Handler() {
+    if (S().handler) return S().handler;
+    if (S().factory) {
+        engine::Log::Warning(
+            "Instance of LumoFramework can not be found. Creating Temp for Testing Purpuses.");
+        if (ILumoFrameworkHandler* made = S().factory()) return made;
+    }
+    if (!S().missingReported) {
+        S().missingReported = true;
+        engine::Log::Error(
+            "There is no LumoFramework handler and none can be made; the framework answers with "
+            "its defaults");
+    }
+    return nullptr;
+}
+
+void LumoFramework::Init(const LumoFrameworkEvents& events, engine::LifeToken owner) {
+    if (events.rewardedAvailabilityChanged)
+        events.rewardedAvailabilityChanged->Subscribe(
+            owner, [](bool loaded) { OnRewardedAvailabilityChanged.Invoke(loaded); });
+    if (events.interstitialAvailabilityChanged)
+        events.interstitialAvailabilityChanged->Subscribe(
+            owner, [](bool loaded) { OnInterstitialAvailabilityChanged.Invoke(loaded); });
+    if (events.bannerLoaded)
+        events.bannerLoaded->Subscribe(owner, [](float height) {
+            BannerHeight = height;
+            IsBannerLoaded = true;
+            OnBannerLoaded.Invoke(height);
+        });
+    if (events.bannerFailed)
+        events.bannerFailed->Subscribe(owner, [] {
+            IsBannerLoaded = false;
+            OnBannerFailed.Invoke();
+        });
+    if (events.applicationPaused)
+        events.applicationPaused->Subscribe(owner, [](bool paused) {
+            if (paused)
+                OnApplicationPaused.Invoke();
+            else
+                OnApplicationResumed.Invoke();
+        });
+}
+
+// Without a handler the settings asset's values serve (no handler is made for a read).
 LumoFrameworkSettings& LumoFramework::Settings() {
     if (auto* h = S().handler) return h->FrameworkSettings();
     auto& fallback = S().fallbackSettings;
@@ -53,13 +109,13 @@ LumoFrameworkSettings& LumoFramework::Settings() {
 
 void LumoFramework::OnGameStarted(int levelIndex, const std::string& levelId,
                                   const std::string& status) {
-    if (auto* h = S().handler) return h->OnGameStarted(levelIndex, levelId, status);
+    if (auto* h = Handler()) return h->OnGameStarted(levelIndex, levelId, status);
     engine::Log::Info(fmt::format("Game started: level {} ({}) {}", levelIndex, levelId, status));
 }
 
 void LumoFramework::OnGamePlayed(int levelIndex, const std::string& levelId, bool isSuccessful,
                                  const std::string& status, bool canShowAd) {
-    if (auto* h = S().handler)
+    if (auto* h = Handler())
         return h->OnGamePlayed(levelIndex, levelId, isSuccessful, status, canShowAd);
     engine::Log::Info(fmt::format("Game played: level {} ({}) {} {}", levelIndex, levelId,
                                   isSuccessful ? "won" : "lost", status));
@@ -72,7 +128,7 @@ void LumoFramework::ShowInterstitial(const std::string& placement,
         if (onComplete) onComplete();
         return;
     }
-    if (auto* h = S().handler) return h->ShowInterstitial(placement, std::move(onComplete));
+    if (auto* h = Handler()) return h->ShowInterstitial(placement, std::move(onComplete));
     if (onComplete) onComplete();
 }
 
@@ -83,20 +139,77 @@ void LumoFramework::ShowRewardedVideo(const std::string& placement,
         if (onComplete) onComplete(true);
         return;
     }
-    if (auto* h = S().handler) return h->ShowRewarded(placement, std::move(onComplete));
+    if (auto* h = Handler()) return h->ShowRewarded(placement, std::move(onComplete));
     if (onComplete) onComplete(false);
 }
 
 bool LumoFramework::HasRewardedVideo() {
-    auto* h = S().handler;
+    auto* h = Handler();
     return h && h->HasRewardedVideo();
 }
 
 bool LumoFramework::HasInterstitial() {
-    auto* h = S().handler;
+    auto* h = Handler();
     return h && h->HasInterstitial();
 }
 
 bool LumoFramework::HasInternetReachability() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+void LumoFramework::TrackProgression(Lumoworks::Framework::Analytics::ProgressionStatus status,
+                                     const std::string& statusValue,
+                                     const std::string& progression01, int progression01IntValue,
+                                     const std::string& progression01StringValue) {
+    Lumoworks::Framework::Analytics::ProgressionData data;
+    data.progressionStatus = status;
+    data.statusValue = statusValue;
+    data.progression01 = progression01;
+    data.progression01IntValue = progression01IntValue;
+    data.progression01StringValue = progression01StringValue;
+    TrackProgression(data);
+}
+
+void LumoFramework::TrackProgression(const Lumoworks::Framework::Analytics::ProgressionData& data) {
+    if (auto* h = Handler()) h->TrackProgression(data);
+}
+
+void LumoFramework::TrackEvent(const std::string& eventName) {
+    if (auto* h = Handler()) h->TrackEvent(eventName);
+}
+
+void LumoFramework::TrackEvent(const std::string& eventName,
+                               const Lumoworks::Framework::Analytics::EventParameters& parameters) {
+    if (auto* h = Handler()) h->TrackEvent(eventName, parameters);
+}
+
+void LumoFramework::ForceToShowInterstitial(std::function<void()> onComplete) {
+    if (auto* h = Handler()) return h->ForceToShowInterstitial(std::move(onComplete));
+    if (onComplete) onComplete();
+}
+
+void LumoFramework::ShowBanner() {
+    if (auto* h = Handler()) h->ShowBanner();
+}
+
+void LumoFramework::HideBanner() {
+    OnBannerFailed.Invoke();
+    if (auto* h = Handler()) h->HideBanner();
+}
+
+void LumoFramework::DestroyAds() {
+    if (auto* h = Handler()) h->DestroyAds();
+}
+
+int LumoFramework::GetSecondsSinceLastAd() {
+    auto* h = Handler();
+    return h ? h->GetSecondsSinceLastAd() : 2147483647;
+}
+
+void LumoFramework::TryToShowRating() {
+    if (auto* h = Handler()) h->TryToShowRating();
+}
+
+void LumoFramework::ForceShowRating() {
+    if (auto* h = Handler()) h->ForceShowRating();
 }

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/event.h"
+#include "framework/analytics/event_parameters.h"
+#include "framework/analytics/progression_data.h"
 #include "framework/lumo_framework_settings.h"
 
 namespace Lumoworks::Framework {
@@ -29,12 +31,39 @@ class ILumoFrameworkHandler {
                               std::function<void(bool)> onComplete) = 0;
     virtual bool HasRewardedVideo() = 0;
     virtual bool HasInterstitial() = 0;
+    // The rest has safe defaults, so that a handler for tests needs only the above.
+    virtual void TrackProgression(const Analytics::ProgressionData&) {}
+    virtual void TrackEvent(const std::string&, const Analytics::EventParameters&) {}
+    virtual void TrackEvent(const std::string&) {}
+    virtual void ForceToShowInterstitial(std::function<void()> onComplete) {
+        if (onComplete) onComplete();
+    }
+    virtual void ShowBanner() {}
+    virtual void HideBanner() {}
+    virtual void DestroyAds() {}
+    virtual int GetSecondsSinceLastAd() { return 2147483647; }
+    virtual void TryToShowRating() {}
+    virtual void ForceShowRating() {}
+};
+
+// The events the facade turns into its static ones (Init).
+struct LumoFrameworkEvents {
+    engine::Event<bool>* rewardedAvailabilityChanged = nullptr;
+    engine::Event<bool>* interstitialAvailabilityChanged = nullptr;
+    engine::Event<float>* bannerLoaded = nullptr;
+    engine::Event<>* bannerFailed = nullptr;
+    engine::Event<bool>* applicationPaused = nullptr;
 };
 
 }  // namespace Lumoworks::Framework
 
 class LumoFramework {
   public:
+    // Subscribes the static events to the handler's services (once per handler); owner is the
+    // handler's lifetime.
+    static void Init(const Lumoworks::Framework::LumoFrameworkEvents& events,
+                     engine::LifeToken owner);
+
     static LumoFrameworkSettings& Settings();
 
     static void OnGameStarted(int levelIndex, const std::string& levelId,
@@ -48,6 +77,26 @@ class LumoFramework {
     static bool HasRewardedVideo();
     static bool HasInterstitial();
     static bool HasInternetReachability();
+
+    static void TrackProgression(Lumoworks::Framework::Analytics::ProgressionStatus status,
+                                 const std::string& statusValue, const std::string& progression01,
+                                 int progression01IntValue,
+                                 const std::string& progression01StringValue);
+    static void TrackProgression(const Lumoworks::Framework::Analytics::ProgressionData& data);
+    static void TrackEvent(const std::string& eventName);
+    static void TrackEvent(const std::string& eventName,
+                           const Lumoworks::Framework::Analytics::EventParameters& parameters);
+    static void ForceToShowInterstitial(std::function<void()> onComplete);
+    static void ShowBanner();
+    // Banner listeners hide their backdrop; IsBannerLoaded keeps its value.
+    static void HideBanner();
+    static void DestroyAds();
+    static int GetSecondsSinceLastAd();
+    static void TryToShowRating();
+    static void ForceShowRating();
+
+    static engine::Event<> OnApplicationPaused;
+    static engine::Event<> OnApplicationResumed;
 
     // Tester switches: the matching show call is answered at once, without an ad.
     static inline bool IsRewardedSkipped = false;
@@ -64,5 +113,10 @@ class LumoFramework {
 
     // The handler the calls go to (nothing: the safe defaults).
     static void SetHandler(Lumoworks::Framework::ILumoFrameworkHandler* handler);
+    // Makes a handler when there is none: the factory of the last injected handler.
+    static void SetHandlerFactory(
+        std::function<Lumoworks::Framework::ILumoFrameworkHandler*()> factory);
+    // The handler; without one, a new one from the stored factory (logged), else nothing (an
+    // error, logged once) and the calls answer their safe defaults.
     static Lumoworks::Framework::ILumoFrameworkHandler* Handler();
 };

@@ -1,5 +1,7 @@
 #include "framework/progress_bar.h"
 
+#include "di/container.h"
+
 #include "engine/math.h"
 #include "engine/time.h"
 #include "framework/lumo_log.h"
@@ -72,6 +74,10 @@ tasks::Task<> ProgressBar::FollowLoad(engine::AsyncOperationPtr operation) {
 
 void ProgressBar::SetFill(float fill) {
     if (filler) filler->SetFillAmount(fill);
+}
+
+void ProgressBar::Inject(di::Container& container) {
+    Construct(container.Resolve<LumoFrameworkSettings>());
 }
 
 }  // namespace Lumoworks::Framework

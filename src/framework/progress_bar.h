@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "di/injectable.h"
 #include "engine/component.h"
 #include "engine/scene.h"
 #include "engine/ui_image.h"
@@ -14,7 +15,7 @@
 
 namespace Lumoworks::Framework {
 
-class ProgressBar : public engine::Component {
+class ProgressBar : public engine::Component, public di::IInjectable {
   public:
     static constexpr const char* kTag = "ProgressBar";
 
@@ -27,6 +28,8 @@ class ProgressBar : public engine::Component {
 
     // The framework's settings record (its one shared copy); given before the bar wakes.
     void Construct(std::shared_ptr<LumoFrameworkSettings> settings);
+    // The scene's context gives the settings record.
+    void Inject(di::Container& container) override;
 
     // The fill the bar is heading for.
     float target() const { return _target; }

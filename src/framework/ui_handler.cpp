@@ -1,5 +1,7 @@
 #include "framework/ui_handler.h"
 
+#include "di/container.h"
+
 #include "engine/math.h"
 #include "engine/time.h"
 #include "engine/world.h"
@@ -77,6 +79,10 @@ void UIHandler::ShowIntro() {
         if (loadingImagePlaceholder) loadingImagePlaceholder->SetEnabled(false);
     }
     tasks::StartRoutine(*this, ShowLoadingView(loadingGroup));
+}
+
+void UIHandler::Inject(di::Container& container) {
+    Construct(container.Resolve<LumoFrameworkSettings>());
 }
 
 }  // namespace Lumoworks::Framework

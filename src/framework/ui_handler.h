@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "di/injectable.h"
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -15,7 +16,7 @@
 
 namespace Lumoworks::Framework {
 
-class UIHandler : public engine::Component {
+class UIHandler : public engine::Component, public di::IInjectable {
   public:
     static constexpr const char* kTag = "UIHandler";
     static constexpr float kFadeDuration = 0.25f;
@@ -47,6 +48,8 @@ class UIHandler : public engine::Component {
 
     // The framework's settings record (its one shared copy).
     void Construct(std::shared_ptr<LumoFrameworkSettings> settings);
+    // The scene's context gives the settings record.
+    void Inject(di::Container& container) override;
 
     void Start() override;
 

@@ -120,7 +120,8 @@ TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
     EXPECT_TRUE(SaveFile().is_object());
 
     WriteSave(kTypedValues);
-    GameRun second = RunGame({"--headless", "--frames", "120"});
+    // Long enough for the start-up and the home menu's start of the game.
+    GameRun second = RunGame({"--headless", "--frames", "480"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Reading save data from disk..."), std::string::npos);
     EXPECT_EQ(second.output.find("App is running for the first time..."), std::string::npos);
@@ -169,6 +170,34 @@ TEST_F(GameProcessTest, HeadlessRunsWriteNoScreenshot) {
     EXPECT_NE(run.output.find("--screenshot needs a window: no screenshot is written"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
+    // Two wins: the first level's reward is paid when the bot continues to the second.
+    GameRun first = RunGame({"--headless", "--levels", "2", "--seed", "5"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const double money = SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"];
+    EXPECT_GT(money, 0);
+    GameRun second = RunGame({"--headless", "--levels", "1", "--seed", "5"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("level 3  rlgl_03"), std::string::npos) << second.output;
+    EXPECT_EQ(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
+
+    // The record of both runs: the start-up's calls each time, "NewInstall" only the first.
+    std::ifstream record(dataDir / "sdk_record.jsonl");
+    int installs = 0, dependencyChecks = 0, adInits = 0;
+    for (std::string line; std::getline(record, line);) {
+        auto call = nlohmann::json::parse(line);
+        installs += call["call"] == "LogEvent" && call["name"] == "NewInstall";
+        dependencyChecks +=
+            call["sdk"] == "productAnalytics" && call["call"] == "CheckDependencies";
+        adInits += call["sdk"] == "mediation" && call["call"] == "InitializeSdk";
+        for (const char* secret : {"dummy-game-key", "dummy-secret-key", "dummy-app-token"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << "no key or token in the record";
+    }
+    EXPECT_EQ(installs, 1);
+    EXPECT_EQ(dependencyChecks, 2);
+    EXPECT_EQ(adInits, 2);
 }
 
 TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {

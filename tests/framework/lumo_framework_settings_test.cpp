@@ -330,7 +330,7 @@ TEST_F(LumoFrameworkSettingsTest, TheShippedAssetLoadsCleanly) {
     for (const auto& entry : capture.Entries())
         ADD_FAILURE() << entry.message;
     EXPECT_EQ(s->LogLevel, LumoLogLevel::DEBUG);
-    EXPECT_TRUE(s->SceneToLoadOnReady.empty());
+    EXPECT_EQ(s->SceneToLoadOnReady, "Main") << "the scene that holds the scene service";
     EXPECT_EQ(s->activeGameSetup, "default");
     ASSERT_TRUE(s->AdUnitDetails);
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);

@@ -1,0 +1,17 @@
+#include "framework/startup/lumo_framework_injector_installer.h"
+
+#include "di/container.h"
+#include "engine/log.h"
+#include "framework/startup/lumo_framework_handler.h"
+
+namespace Lumoworks::Framework {
+
+void LumoFrameworkInjectorInstaller::InstallBindings(di::Container& container) {
+    container.AddPostResolve([](di::Container& c) {
+        engine::Log::Warning("Creating a new LumoFramework Instance in scene");
+        if (c.HasBinding<LumoFrameworkHandler::Factory>())
+            if (auto factory = c.Resolve<LumoFrameworkHandler::Factory>()) factory->Create();
+    });
+}
+
+}  // namespace Lumoworks::Framework

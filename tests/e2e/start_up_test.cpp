@@ -1,0 +1,154 @@
+// The application starts as a player's would: from the bootstrap scene, through the publisher
+// framework's start-up chain over the SDK stand-ins, to the game, headless on the virtual clock.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/lumo.h"
+#include "core/runtime_initialize.h"
+#include "engine/application.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/ui_toggle.h"
+#include "engine/world.h"
+#include "flow/game_service.h"
+#include "framework/analytics/lumo_framework_data.h"
+#include "framework/consent/popup_gdpr.h"
+#include "framework/lumo_framework.h"
+#include "framework/progress_event.h"
+#include "framework/startup/lumo_framework_handler.h"
+#include "framework/ui_handler.h"
+#include "framework/update_popup.h"
+#include "sdk/record.h"
+#include "sdk/script.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using engine::World;
+using Lumoworks::Framework::LumoFrameworkHandler;
+using Step = std::pair<std::string, std::string>;  // status, step
+
+class StartUpTest : public testsupport::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
+        content::RegisterContent();
+    }
+    void TearDown() override {
+        engine::Resources::ClearSearchPaths();
+        WorldTest::TearDown();
+    }
+    // The settings asset with some of its values changed.
+    void OverrideSettings(const nlohmann::json& values) {
+        nlohmann::json asset = *engine::Resources::LoadJson("LumoFrameworkSettings");
+        asset.update(values);
+        engine::Resources::Register("LumoFrameworkSettings", asset);
+    }
+    void Start() {
+        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
+        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
+        engine::SceneManager::LoadScene(content::kBootstrapScenePath,
+                                        engine::LoadSceneMode::Single);
+    }
+    // The start-up's progression events as the product-analytics SDK received them (the
+    // levels' own come after).
+    static std::vector<Step> Progressions() {
+        std::vector<Step> steps;
+        for (const auto& line : sdk::Record::Lines())
+            if (line["sdk"] == "productAnalytics" && line["call"] == "LogEvent" &&
+                line["name"] == "progression" && line["parameters"]["progression01"] != "level")
+                steps.emplace_back(line["parameters"]["progressionStatus"].get<std::string>(),
+                                   line["parameters"]["progression01"].get<std::string>());
+        return steps;
+    }
+    static bool InGame() {
+        return Lumoworks::Lumo::HasService<Lumoworks::GameSystem::GameService>() &&
+               !engine::SceneManager::GetSceneByName("LumoMainScene");
+    }
+};
+
+const std::vector<Step> kFullChain = {{"Start", "remotefetch"}, {"Complete", "remotefetch"},
+                                      {"Start", "tracking"},    {"Complete", "tracking"},
+                                      {"Start", "adsinit"},     {"Complete", "adsinit"},
+                                      {"Start", "gdpr"},        {"Complete", "gdpr"},
+                                      {"Start", "sceneload"},   {"Complete", "sceneload"}};
+
+TEST_F(StartUpTest, TheChainRunsInOrderAndHandsOverToTheGameBehindTheLoadingScreen) {
+    std::vector<float> increments;
+    int sceneLoads = 0;
+    bool loadedBeforeLoading = false;
+    Lumoworks::Framework::ProgressEvent::AddListener(
+        [&](float increment) { increments.push_back(increment); });
+    Lumoworks::Framework::ProgressEvent::AddListener([&](const engine::AsyncOperationPtr&) {
+        ++sceneLoads;
+        loadedBeforeLoading |= Lumoworks::Framework::UIHandler::State !=
+                               Lumoworks::Framework::UIHandler::UIState::Loading;
+    });
+    Start();
+    EXPECT_TRUE(Lumoworks::Framework::LumoFrameworkData::IsNewUser());
+    ASSERT_TRUE(World::RunUntil(InGame, 1200)) << "the game within 20 s";
+    EXPECT_EQ(Progressions(), kFullChain);
+    EXPECT_EQ(increments, (std::vector<float>{0.2f, 0.1f, 0.1f}));
+    EXPECT_GE(sceneLoads, 1) << "the bar restarts with the hand-over's load";
+    EXPECT_FALSE(loadedBeforeLoading) << "the game's scene waits for the loading screen";
+    EXPECT_FALSE(Lumoworks::Framework::LumoFrameworkData::IsNewUser());
+    EXPECT_TRUE(LumoFrameworkHandler::HasInstance()) << "the handler lives on";
+    EXPECT_EQ(LumoFramework::Handler(), LumoFrameworkHandler::Instance());
+}
+
+TEST_F(StartUpTest, AnOutdatedVersionStopsAtTheUpdatePopup) {
+    OverrideSettings({{"latestAppVersion", "99.0.0"}});
+    Start();
+    World::RunFrames(900);
+    EXPECT_NE(engine::FindObjectOfType<Lumoworks::Framework::UpdatePopup>(), nullptr);
+    EXPECT_EQ(Progressions(),
+              (std::vector<Step>{{"Start", "remotefetch"}, {"Complete", "remotefetch"}}));
+    EXPECT_TRUE(Lumoworks::Framework::LumoFrameworkData::IsNewUser());
+    EXPECT_FALSE(Lumoworks::Lumo::HasService<Lumoworks::GameSystem::GameService>());
+}
+
+TEST_F(StartUpTest, WithTrackingOffOnlyTheTrackingCompletionIsSent) {
+    OverrideSettings({{"shouldShowTrackingNew", false}});
+    Start();
+    ASSERT_TRUE(World::RunUntil(InGame, 1200));
+    std::vector<Step> expected = kFullChain;
+    expected.erase(expected.begin() + 2);
+    EXPECT_EQ(Progressions(), expected);
+}
+
+TEST_F(StartUpTest, RemoteConfigurationThatNeverAnswersGoesOnAfterFourSeconds) {
+    sdk::Script::Set({{"remoteConfig", {{"fetchDelay", 30}}}});
+    Start();
+    ASSERT_TRUE(World::RunUntil(InGame, 1200));
+    EXPECT_EQ(Progressions(), kFullChain) << "completed once, by the time-out";
+    World::RunUntil([] { return false; }, 1800);  // the late fetch ends
+    EXPECT_EQ(Progressions(), kFullChain) << "the late fetch does not run the chain again";
+}
+
+TEST_F(StartUpTest, ConsentNeededIsAskedAndTheGameStartsOnceAccepted) {
+    sdk::Script::Set({{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}});
+    Start();
+    Lumoworks::Framework::Consent::PopupGDPR* popup = nullptr;
+    ASSERT_TRUE(World::RunUntil(
+        [&] {
+            popup = engine::FindObjectOfType<Lumoworks::Framework::Consent::PopupGDPR>();
+            return popup != nullptr;
+        },
+        1200));
+    World::RunFrames(60);
+    EXPECT_FALSE(InGame()) << "start-up waits on the player";
+    popup->overFifteenToggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    popup->consentConfirmToggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    popup->OnOkButtonTap();
+    ASSERT_TRUE(World::RunUntil(InGame, 1200));
+    EXPECT_EQ(Progressions(), kFullChain);
+}
+
+}  // namespace
