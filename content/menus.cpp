@@ -41,7 +41,9 @@ void OnClick(engine::Button* button, const engine::Component& owner, std::functi
     button->onClick().Subscribe(owner.lifetime(), std::move(f));
 }
 
-void MoneyCounter(engine::Transform* parent) {
+// The money counter, shown with the menu it is a part of.
+void MoneyCounter(Lumoworks::PanelSystem::BasePanel& menu) {
+    engine::Transform* parent = menu.transform();
     auto settings = Lumoworks::Lumo::Settings();
     if (!settings || settings->CurrencyScriptables().empty()) return;
     engine::Image* background =
@@ -55,14 +57,15 @@ void MoneyCounter(engine::Transform* parent) {
     counter->currencyIcon =
         ui::CentredImage("Icon", go->transform(), {72, 72}, {1, 0.84f, 0.2f, 1}, {-110, 0});
     counter->currencyText = ui::Label("Amount", go->transform(), "0", 48, {200, 80}, {30, 0});
+    menu.panels.emplace_back(counter);
 }
 
 }  // namespace
 
 void BuildMenus(engine::Transform* canvas) {
     auto* home = Menu<Lumoworks::MenuSystem::HomeMenu>("HomeMenu", canvas, GameState::Ready);
-    // The level scene loads behind the loading panel first (about 0.7 s); start after it.
-    home->autoStartDelay = 1.5f;
+    // The player taps to play, over the level that has loaded behind the menu.
+    home->autoStartGame = false;
     home->backgroundButton = ui::Stretched("Background", home->transform())
                                  ->gameObject()
                                  ->AddComponent<engine::Image>()
@@ -87,7 +90,7 @@ void BuildMenus(engine::Transform* canvas) {
     OnClick(
         ui::LabelledButton("Continue", won->transform(), "CONTINUE", {560, 140}, {0, -520}, kGreen),
         *won, [won] { won->OnPlayButtonClick(); });
-    MoneyCounter(won->transform());
+    MoneyCounter(*won);
 
     auto* failed =
         Menu<Lumoworks::MenuSystem::GameFailMenu>("GameFailMenu", canvas, GameState::Failed);

@@ -12,6 +12,7 @@
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
+#include "presentation/home_menu.h"
 #include "presentation/menu_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
@@ -83,6 +84,10 @@ bool GameBot::AnswerScreens() {
             options_.watchVideos ? popup->rewardedButton.get() : popup->noThanksButton.get();
         // The no-thanks button grows in during the countdown.
         if (button && button->transform()->localScale().x > 0.9f) TapWhenRead(*button);
+        return true;
+    }
+    if (auto* home = ShownMenu<Lumoworks::MenuSystem::HomeMenu>()) {
+        if (home->tapToPlayButton) TapWhenRead(*home->tapToPlayButton);
         return true;
     }
     if (auto* won = ShownMenu<Lumoworks::MenuSystem::GameWonMenu>()) {

@@ -1,6 +1,6 @@
 #pragma once
-// A bot that plays the game as a person would, through touch alone: it taps through the won and
-// failed menus and the second-chance popup, and plays the mini-game of the level.
+// A bot that plays the game as a person would, through touch alone: it taps through the home,
+// won and failed menus and the second-chance popup, and plays the mini-game of the level.
 
 #include "tools/finger.h"
 

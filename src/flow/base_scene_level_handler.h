@@ -72,7 +72,11 @@ class BaseSceneLevelHandler : public engine::Component, public ISceneLevelHandle
 
     engine::Event<int> onLevelStart;
     engine::Event<int, bool> onLevelComplete;
+    // Play began before this level had loaded: the level starts a frame after its Init.
+    tasks::Task<> StartLate();
+
     engine::EventToken gameStateToken = 0;
+    bool started = false;
     bool completed = false;
 };
 
@@ -112,6 +116,15 @@ void BaseSceneLevelHandler<T>::Init(std::shared_ptr<T> level) {
         miniGameCanvasHandler->Disappear(0);
     else
         engine::Log::Warning("There is no mini game canvas under " + gameObject()->name() + "!");
+    auto* game = Lumo::GetService<GameSystem::GameService>();
+    if (game && game->CurrentGameState() == GameSystem::GameState::Playing)
+        tasks::StartRoutine(*this, StartLate());
+}
+
+template <class T>
+tasks::Task<> BaseSceneLevelHandler<T>::StartLate() {
+    co_await tasks::NextFrame();  // the subclass's Init has laid the level out
+    if (!started) StartLevel();
 }
 
 template <class T>
@@ -127,6 +140,7 @@ int BaseSceneLevelHandler<T>::LevelNumber() {
 
 template <class T>
 void BaseSceneLevelHandler<T>::StartLevel() {
+    started = true;
     onLevelStart.Invoke(LevelNumber());
     LevelStarted();
     ShowDefaultTutorialText();

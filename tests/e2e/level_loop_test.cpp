@@ -1,4 +1,4 @@
-// The game's own scenes play test levels headless: the home menu starts the level by itself, a
+// The game's own scenes play test levels headless: a tap on the home menu starts the level, a
 // win pays the reward through the flying currency and reloads into the next level, a loss with
 // a retry keeps the level and a skip advances it, and the second chance revives once.
 
@@ -26,6 +26,7 @@
 #include "presentation/currency_service.h"
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
+#include "presentation/home_menu.h"
 #include "presentation/menu_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
@@ -126,6 +127,12 @@ class LevelLoopTest : public testsupport::WorldTest {
         WorldTest::TearDown();
     }
 
+    // Taps to play as soon as the home menu shows (the level may still be loading).
+    void TapToPlay() {
+        auto* home = VisibleMenu<Lumoworks::MenuSystem::HomeMenu>();
+        ASSERT_NE(home, nullptr);
+        home->OnPlayButtonClick();
+    }
     // Runs until the game reaches the state (at most a minute of play).
     bool RunUntilState(GameState state) {
         return World::RunUntil(
@@ -157,7 +164,8 @@ class LevelLoopTest : public testsupport::WorldTest {
     }
 };
 
-TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsByItself) {
+TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsAtATap) {
+    TapToPlay();
     ASSERT_TRUE(RunUntilState(GameState::Playing)) << "the home menu starts the first level";
     EXPECT_EQ(LevelId(), "one");
     ASSERT_TRUE(RunUntilState(GameState::Won));
@@ -168,7 +176,8 @@ TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsByItself) {
         Lumo::GetService<Lumoworks::CurrencySystem::CurrencyService>()->LevelCompleteCurrency();
     EXPECT_EQ(Money(), reward) << "stored at once";
     ASSERT_TRUE(World::RunUntil([&] { return LevelId() == "two"; }, 3600));
-    ASSERT_TRUE(RunUntilState(GameState::Playing)) << "the next level starts by itself";
+    TapToPlay();
+    ASSERT_TRUE(RunUntilState(GameState::Playing)) << "the next level starts";
     World::SetPaused(true);
     auto saved = nlohmann::json::parse(*engine::files::Read(SaveService::SaveFullPath()));
     EXPECT_EQ(saved["Lumo.LevelService.CurrentLevelNumber"]["value"], 1);
@@ -177,10 +186,12 @@ TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsByItself) {
 
 TEST_F(LevelLoopTest, ALossRetriesTheSameLevelAndASkipAdvances) {
     SecondLongMiniGame::failNext = true;
+    TapToPlay();
     ASSERT_TRUE(RunUntilState(GameState::Failed));
     auto* failed = VisibleMenu<Lumoworks::MenuSystem::GameFailMenu>();
     ASSERT_NE(failed, nullptr);
     failed->OnRetryButtonTap();
+    TapToPlay();
     ASSERT_TRUE(RunUntilState(GameState::Playing));
     EXPECT_EQ(LevelId(), "one");
     ASSERT_TRUE(RunUntilState(GameState::Failed));
@@ -195,6 +206,7 @@ TEST_F(LevelLoopTest, TheSecondChanceRevivesOnceThroughARewardedVideo) {
     testsupport::RecordingFrameworkHandler framework;
     SecondLongMiniGame::failNext = true;
     SecondLongMiniGame::offerSecondChance = true;
+    TapToPlay();
     ASSERT_TRUE(RunUntilState(GameState::Playing));
     Lumoworks::PopupSystem::RevealPopup* popup = nullptr;
     ASSERT_TRUE(World::RunUntil(

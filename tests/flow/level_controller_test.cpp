@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +269,17 @@ TEST_F(LevelControllerTest, PlayShowsTheCanvasAndEachPlayingStateStartsTheLevelA
     EXPECT_TRUE(miniGame->Canvas()->GetComponent<engine::Canvas>()->enabled());
     game->SetCurrentGameState(GameState::Playing);
     EXPECT_EQ(starts, (std::vector<int>{0, 0}));
+}
+
+TEST_F(LevelControllerTest, PlayThatBeganBeforeTheLevelLoadedStartsItOnceItIsLaidOut) {
+    engine::SceneManager::LoadScene(kMain);
+    ASSERT_TRUE(World::RunUntil([] { return Lumo::HasService<GameService>(); }, 60));
+    Lumo::GetService<GameService>()->StartGame();  // a tap before the level scene is there
+    ASSERT_TRUE(World::RunUntil([] { return journal.size() >= 2; }, 600));
+    World::RunFrames(5);
+    EXPECT_EQ(journal[0], "init A");
+    EXPECT_EQ(journal[1], "started") << "the round starts after its Init, once";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "started"), 1);
 }
 
 TEST_F(LevelControllerTest, TheWaitUntilRoutineHoldsTheCompletion) {
