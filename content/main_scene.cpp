@@ -33,7 +33,9 @@ void BuildLoadingPanel(engine::Transform* canvas) {
     background->SetColor({0.08f, 0.07f, 0.11f, 0});
     auto* mask = go->AddComponent<Lumoworks::PanelSystem::MaskFadePanelExtension>();
     mask->backgroundImage = background;
-    mask->loadingImage = CentredImage("Loading", root, {360, 360}, {1, 1, 1, 1});
+    // The iris is drawn in the panel's own colour: it closes over the screen and opens again.
+    const engine::Color iris{0.08f, 0.07f, 0.11f, 1};
+    mask->loadingImage = CentredImage("Loading", root, {360, 360}, iris);
     mask->coloredLoadingImage = CentredImage("ColoredLoading", root, {360, 360}, {1, 1, 1, 0});
     auto* panel = go->AddComponent<Lumoworks::PanelSystem::LoadingPanel>();
     panel->loadingImage = mask->loadingImage;

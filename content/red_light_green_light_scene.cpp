@@ -43,7 +43,7 @@ namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
 
 // The track: runners start around the origin and run toward +z.
 constexpr float kHalfWidth = 8;
-constexpr float kTrackStart = -12;
+constexpr float kTrackStart = -24;  // far enough behind that the cameras see no wall
 constexpr float kFinishZ = 45;
 constexpr float kDollZ = 54;
 constexpr float kTrackEnd = 60;
@@ -198,14 +198,15 @@ engine::Text* HudLabel(const char* name, engine::Transform* parent, const std::s
 
 rlgl::RadarScrollBar* BuildScrollBar(engine::Transform* canvas) {
     engine::Image* track =
-        ui::CentredImage("RadarScrollBar", canvas, {720, 44}, {0, 0, 0, 0.45f}, {0, 640});
+        ui::CentredImage("RadarScrollBar", canvas, {720, 44}, {0, 0, 0, 0.45f}, {0, 330});
     engine::Image* fill = ui::CentredImage("Fill", track->transform(), {720, 44}, kRed);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     auto* bar = track->gameObject()->AddComponent<rlgl::RadarScrollBar>();
     bar->fillImage = fill;
-    engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, 560});
+    // Below the tutorial bubble.
+    engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, 250});
     bar->textParent = captions;
     engine::Text* green =
         HudLabel("GreenLightText", captions, "GREEN LIGHT", 64, {720, 90}, {0, 0});
