@@ -1,6 +1,7 @@
 #include "framework/custom_link_handler.h"
 
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/ui_canvas.h"
 #include "sdk/in_app_browser.h"
 
@@ -19,6 +20,11 @@ void CustomLinkHandler::OnPointerClick(engine::PointerEventData& eventData) {
     if (index < 0) return;
     const std::string& id = text->links()[static_cast<size_t>(index)].id;
     if (id.empty()) return;
+    // Texts can come from remote values: only web pages are opened.
+    if (id.rfind("http://", 0) != 0 && id.rfind("https://", 0) != 0) {
+        engine::Log::Warning("CustomLinkHandler: only http and https links open; not " + id);
+        return;
+    }
     sdk::InAppBrowser::OpenURL(id, engine::Application::productName());
 }
 

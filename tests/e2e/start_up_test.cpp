@@ -12,6 +12,7 @@
 #include "core/lumo.h"
 #include "core/runtime_initialize.h"
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/ui_toggle.h"
@@ -149,6 +150,27 @@ TEST_F(StartUpTest, ConsentNeededIsAskedAndTheGameStartsOnceAccepted) {
     popup->OnOkButtonTap();
     ASSERT_TRUE(World::RunUntil(InGame, 1200));
     EXPECT_EQ(Progressions(), kFullChain);
+}
+
+TEST_F(StartUpTest, ASlowDependencyCheckDoesNotStopTheGameOrItsFirstReports) {
+    sdk::Script::Set({{"productAnalytics", {{"dependencyDelay", 12}}}});
+    Start();
+    ASSERT_TRUE(World::RunUntil(InGame, 1200)) << "the remote step times out at 4 s";
+    LumoFramework::OnGameStarted(0, "rlgl_01", "");  // before the analytics service's Init
+    LumoFramework::OnGamePlayed(0, "rlgl_01", true, "", true);
+    World::RunUntil([] { return false; }, 900);
+    EXPECT_EQ(Progressions().front(), (Step{"Complete", "remotefetch"}))
+        << "the check's own step comes when it answers";
+}
+
+TEST_F(StartUpTest, AnUnknownSceneToLoadOnReadyStaysOnTheLoadingScreen) {
+    OverrideSettings({{"SceneToLoadOnReady", "NoSuchScene"}});
+    engine::LogCapture capture;
+    Start();
+    World::RunFrames(600);
+    EXPECT_FALSE(Lumoworks::Lumo::HasService<Lumoworks::GameSystem::GameService>());
+    EXPECT_NE(engine::SceneManager::GetSceneByName("LumoMainScene"), nullptr);
+    EXPECT_GE(capture.Count("SceneToLoadOnReady \"NoSuchScene\" is not a scene of the build"), 1);
 }
 
 }  // namespace

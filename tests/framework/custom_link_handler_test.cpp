@@ -52,6 +52,17 @@ TEST_F(CustomLinkHandlerTest, ATapOnALinkOpensItWithTheProductNameAsTitle) {
     EXPECT_EQ(sdk::InAppBrowser::openedPages()[0].title, engine::Application::productName());
 }
 
+TEST_F(CustomLinkHandlerTest, OnlyWebLinksOpen) {
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "intent://x", "mail"}) {
+        text->SetText(std::string("<link=\"") + link + "\">open</link>");
+        TapCharacter(1);
+    }
+    EXPECT_TRUE(sdk::InAppBrowser::openedPages().empty());
+    text->SetText("<link=\"http://example.com\">open</link>");
+    TapCharacter(1);
+    EXPECT_EQ(sdk::InAppBrowser::openedPages().size(), 1u);
+}
+
 TEST_F(CustomLinkHandlerTest, PlainTextAndEmptyLinksOpenNothing) {
     TapCharacter(0);
     TapCharacter(text->links().at(1).firstCharacterIndex);
