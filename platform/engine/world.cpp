@@ -371,6 +371,10 @@ void World::SetVirtualFrameTime(float seconds) {
 float World::virtualFrameTime() {
     return State().virtualFrameTime;
 }
+bool World::usesWallClock() {
+    return State().wallClock;
+}
+
 void World::UseWallClock(bool wallClock) {
     State().wallClock = wallClock;
     State().lastWallTime = std::chrono::steady_clock::now();

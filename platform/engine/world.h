@@ -39,6 +39,7 @@ class World {
     static void SetVirtualFrameTime(float seconds);
     static float virtualFrameTime();
     static void UseWallClock(bool wallClock);
+    static bool usesWallClock();
 
     static int AddPhaseHandler(Phase phase, std::function<void()> handler);
     static void RemovePhaseHandler(int id);

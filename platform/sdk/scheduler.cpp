@@ -100,6 +100,9 @@ State& S() {
 }
 
 void RunDue() {
+    // On the virtual clock the background work of a frame ends within it, so that runs repeat;
+    // on the wall clock it takes the time it takes.
+    if (!engine::World::usesWallClock()) S().worker.Drain();
     std::vector<Scheduler::Callback> ready;
     {
         std::lock_guard<std::mutex> lock(S().mutex);

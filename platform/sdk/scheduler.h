@@ -1,8 +1,10 @@
 #pragma once
 // When the SDK stand-ins answer: after a delay of unscaled time on the main thread (in the
 // frame's input phase, so a paused game still gets its answers), from any thread onto the main
-// thread, or on a background thread of their own as some real SDKs do. A world reset drops what
-// is pending and waits for the background work.
+// thread, or on a background thread of their own as some real SDKs do. On the virtual clock each
+// frame's input phase first waits for the background work given so far, so that what it posts is
+// answered in a frame that does not depend on the machine's speed. A world reset drops what is
+// pending and waits for the background work.
 
 #include <functional>
 
