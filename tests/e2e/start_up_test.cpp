@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "core/runtime_initialize.h"
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "engine/ui_toggle.h"
 #include "engine/world.h"
 #include "flow/game_service.h"
@@ -171,6 +174,31 @@ TEST_F(StartUpTest, AnUnknownSceneToLoadOnReadyStaysOnTheLoadingScreen) {
     EXPECT_FALSE(Lumoworks::Lumo::HasService<Lumoworks::GameSystem::GameService>());
     EXPECT_NE(engine::SceneManager::GetSceneByName("LumoMainScene"), nullptr);
     EXPECT_GE(capture.Count("SceneToLoadOnReady \"NoSuchScene\" is not a scene of the build"), 1);
+}
+
+TEST_F(StartUpTest, AStoredRefusalOfTrackingSkipsTheConsentPopupAndGivesNoConsent) {
+    sdk::Script::Set({{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}});
+    engine::PlayerPrefs::SetInt("Lumoworks.Framework.AppTrackingResult", 2);  // Denied
+    Start();
+    ASSERT_TRUE(World::RunUntil(InGame, 1200));
+    EXPECT_EQ(engine::FindObjectOfType<Lumoworks::Framework::Consent::PopupGDPR>(), nullptr);
+    auto calls = sdk::Record::Calls("mediation");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RevokeConsent"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "GrantConsent"), calls.end());
+}
+
+TEST_F(StartUpTest, TheBootstrapSceneGoesTenFramesAfterTheGamesSceneHasLoaded) {
+    int loadedAt = -1, unloadedAt = -1;
+    engine::SceneManager::sceneLoaded().Subscribe([&](engine::Scene* scene, engine::LoadSceneMode) {
+        if (scene->path() == content::kMainScenePath) loadedAt = engine::Time::frameCount();
+    });
+    engine::SceneManager::sceneUnloaded().Subscribe([&](engine::Scene* scene) {
+        if (scene->path() == content::kBootstrapScenePath) unloadedAt = engine::Time::frameCount();
+    });
+    Start();
+    ASSERT_TRUE(World::RunUntil(InGame, 1200));
+    ASSERT_GE(loadedAt, 0);
+    EXPECT_GE(unloadedAt - loadedAt, 10);
 }
 
 }  // namespace

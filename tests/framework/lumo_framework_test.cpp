@@ -47,6 +47,62 @@ TEST_F(LumoFrameworkTest, WithoutAHandlerSettingsComeFromTheAssetOrTheDefaults) 
     EXPECT_FALSE(LumoFrameworkSettings::Load()->hasAdOnLevelComplete);
 }
 
+TEST_F(LumoFrameworkTest, WithoutAHandlerOrAFactoryTheErrorIsLoggedOnceAndDefaultsAnswer) {
+    engine::LogCapture capture;
+    LumoFramework::OnGameStarted(0, "a", "");
+    LumoFramework::ShowBanner();
+    EXPECT_EQ(LumoFramework::GetSecondsSinceLastAd(), 2147483647);
+    EXPECT_EQ(capture.Count("There is no LumoFramework handler and none can be made"), 1);
+
+    // With a factory, a call makes the handler (logged) and goes to it.
+    testsupport::RecordingFrameworkHandler made;
+    LumoFramework::SetHandler(nullptr);
+    int factoryCalls = 0;
+    LumoFramework::SetHandlerFactory([&]() -> Lumoworks::Framework::ILumoFrameworkHandler* {
+        ++factoryCalls;
+        LumoFramework::SetHandler(&made);
+        return &made;
+    });
+    LumoFramework::OnGameStarted(1, "b", "");
+    LumoFramework::OnGameStarted(2, "c", "");
+    EXPECT_EQ(factoryCalls, 1) << "the made handler serves the next calls";
+    EXPECT_EQ(capture.Count("Creating Temp for Testing Purpuses."), 1);
+    EXPECT_EQ(made.calls, (std::vector<std::string>{"started 1 b ", "started 2 c "}));
+}
+
+TEST_F(LumoFrameworkTest, TheHandlersEventsBecomeTheFacadesStaticOnes) {
+    engine::Event<bool> rewarded, interstitial, paused;
+    engine::Event<float> bannerLoaded;
+    engine::Event<> bannerFailed;
+    auto life = std::make_shared<engine::LifeState>();
+    LumoFramework::Init({&rewarded, &interstitial, &bannerLoaded, &bannerFailed, &paused}, life);
+    std::vector<std::string> seen;
+    auto owner = std::make_shared<engine::LifeState>();
+    LumoFramework::OnRewardedAvailabilityChanged.Subscribe(
+        owner, [&](bool b) { seen.push_back(std::string("rewarded ") + (b ? "1" : "0")); });
+    LumoFramework::OnBannerLoaded.Subscribe(owner, [&](float h) {
+        seen.push_back("banner " + std::to_string(static_cast<int>(h)) + " height " +
+                       std::to_string(static_cast<int>(LumoFramework::BannerHeight)));
+    });
+    LumoFramework::OnBannerFailed.Subscribe(owner, [&] { seen.push_back("banner failed"); });
+    LumoFramework::OnApplicationPaused.Subscribe(owner, [&] { seen.push_back("paused"); });
+    LumoFramework::OnApplicationResumed.Subscribe(owner, [&] { seen.push_back("resumed"); });
+    rewarded.Invoke(true);
+    bannerLoaded.Invoke(50);
+    EXPECT_TRUE(LumoFramework::IsBannerLoaded);
+    LumoFramework::HideBanner();
+    EXPECT_TRUE(LumoFramework::IsBannerLoaded) << "hiding keeps the loaded state";
+    bannerFailed.Invoke();
+    EXPECT_FALSE(LumoFramework::IsBannerLoaded);
+    paused.Invoke(true);
+    paused.Invoke(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"rewarded 1", "banner 50 height 50", "banner failed",
+                                              "banner failed", "paused", "resumed"}));
+    life->alive = false;  // the handler is gone: its events reach the facade no more
+    rewarded.Invoke(false);
+    EXPECT_EQ(seen.size(), 6u);
+}
+
 TEST_F(LumoFrameworkTest, CallsGoToTheHandler) {
     testsupport::RecordingFrameworkHandler handler;
     handler.holdInterstitials = true;
