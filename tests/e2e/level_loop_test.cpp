@@ -153,7 +153,10 @@ class LevelLoopTest : public testsupport::WorldTest {
         M* menu = nullptr;
         World::RunUntil(
             [&] {
-                menu = Lumo::GetService<Lumoworks::MenuSystem::MenuService>()->Get<M>();
+                using Lumoworks::MenuSystem::MenuService;
+                // The game scene may still be loading.
+                menu = Lumo::HasService<MenuService>() ? Lumo::GetService<MenuService>()->Get<M>()
+                                                       : nullptr;
                 return menu && menu->IsVisible();
             },
             600);
