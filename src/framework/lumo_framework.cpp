@@ -37,6 +37,14 @@ FacadeState& S() {
             S().missingReported = false;
             LumoFramework::IsBannerLoaded = false;
             LumoFramework::BannerHeight = 0;
+            LumoFramework::IsRewardedSkipped = false;
+            LumoFramework::IsInterstitialSkipped = false;
+            LumoFramework::OnRewardedAvailabilityChanged.Clear();
+            LumoFramework::OnInterstitialAvailabilityChanged.Clear();
+            LumoFramework::OnBannerLoaded.Clear();
+            LumoFramework::OnBannerFailed.Clear();
+            LumoFramework::OnApplicationPaused.Clear();
+            LumoFramework::OnApplicationResumed.Clear();
         });
     }
     return state;
@@ -58,6 +66,7 @@ ILumoFrameworkHandler* LumoFramework::Handler() {
         engine::Log::Warning(
             "Instance of LumoFramework can not be found. Creating Temp for Testing Purpuses.");
         if (ILumoFrameworkHandler* made = S().factory()) return made;
+        S().factory = nullptr;  // it cannot make one: the next calls go to the defaults
     }
     if (!S().missingReported) {
         S().missingReported = true;

@@ -157,6 +157,7 @@ TEST_F(StartUpTest, ConsentNeededIsAskedAndTheGameStartsOnceAccepted) {
 
 TEST_F(StartUpTest, ASlowDependencyCheckDoesNotStopTheGameOrItsFirstReports) {
     sdk::Script::Set({{"productAnalytics", {{"dependencyDelay", 12}}}});
+    engine::LogCapture capture;
     Start();
     ASSERT_TRUE(World::RunUntil(InGame, 1200)) << "the remote step times out at 4 s";
     LumoFramework::OnGameStarted(0, "rlgl_01", "");  // before the analytics service's Init
@@ -164,6 +165,8 @@ TEST_F(StartUpTest, ASlowDependencyCheckDoesNotStopTheGameOrItsFirstReports) {
     World::RunUntil([] { return false; }, 900);
     EXPECT_EQ(Progressions().front(), (Step{"Complete", "remotefetch"}))
         << "the check's own step comes when it answers";
+    EXPECT_EQ(capture.Count("the container is gone"), 0)
+        << "the progression SDK's object is made after the hand-over too";
 }
 
 TEST_F(StartUpTest, AnUnknownSceneToLoadOnReadyStaysOnTheLoadingScreen) {

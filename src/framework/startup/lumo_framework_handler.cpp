@@ -65,6 +65,7 @@ LumoFrameworkHandler* LumoFrameworkHandler::Instance() {
 }
 
 void LumoFrameworkHandler::Inject(di::Container& container) {
+    container_ = container.shared_from_this();
     frameworkSettings = container.Resolve<LumoFrameworkSettings>();
     settings = container.TryResolve<Settings>();
     AdsService = container.Resolve<Ads::AdService>();
@@ -124,7 +125,7 @@ void LumoFrameworkHandler::OnDestroy() {
 
 void LumoFrameworkHandler::Start() {
     if (m_Instance != this) return;
-    if (!AnalyticsService || !RemoteService) {
+    if (!AnalyticsService || !RemoteService || !AdsService || !GDPRService || !AppTrackingService) {
         engine::Log::Error("LumoFrameworkHandler: the services are missing; start-up stops");
         return;
     }

@@ -120,6 +120,8 @@ class LumoFrameworkHandler : public engine::Component,
     static inline LumoFrameworkHandler* m_Instance = nullptr;
     static inline bool keptAlive = false;
 
+    // The bootstrap scene's container outlives the scene: the factories made from it serve on.
+    std::shared_ptr<di::Container> container_;
     std::shared_ptr<LumoFrameworkSettings> frameworkSettings;
     std::shared_ptr<Settings> settings;
     std::shared_ptr<Factory> factory;

@@ -76,12 +76,18 @@ void LumoFrameworkInjector::Awake() {
     engine::Log::Warning("Scene does not have a LumoFramework.");
     engine::Log::Warning("Adding additional installers");
     if (!managed) {
-        engine::GameObject* made = engine::Instantiate(emptySceneContextTemplate);
+        // Made inactive, so that it does not run by itself before it has the installers.
+        engine::GameObject* made =
+            engine::Instantiate(emptySceneContextTemplate, transform()->root(), false);
         managed = made ? made->GetComponent<di::SceneContext>() : nullptr;
         if (!managed) {
             engine::Log::Error("LumoFrameworkInjector: no scene context can be made");
+            if (made) engine::Destroy(made);
             return;
         }
+        managed->SetAutoRun(false);
+        made->transform()->SetParent(nullptr, true);
+        made->SetActive(true);
         context = managed;
     }
     std::vector<engine::Ref<di::MonoInstaller>> installers;
