@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/ui_builders.h"
 #include "engine/game_object.h"
 #include "engine/template.h"
 #include "engine/ui_button.h"
@@ -36,39 +37,12 @@ const Color kMutedInk{0.78f, 0.77f, 0.84f, 1};
 const Color kGreen{0.22f, 0.74f, 0.42f, 1};
 const Color kOrange{1, 0.62f, 0.16f, 1};
 
-// A rectangle of the given size, centred on its parent and moved by `position`.
-RectTransform* Box(const char* name, engine::Transform* parent, Vector2 size,
-                   Vector2 position = {0, 0}) {
-    auto* rect = static_cast<RectTransform*>(
-        GameObject::CreateWith<RectTransform>(name, parent)->transform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image* Picture(RectTransform* rect, Color color) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-engine::Text* Label(RectTransform* rect, const std::string& text, float fontSize,
-                    Color color = kInk) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+// A label in the ink colour (or another).
+engine::Text* Text(const char* name, engine::Transform* parent, const std::string& text,
+                   float fontSize, Vector2 size, Vector2 offset, Color color = kInk) {
+    engine::Text* label = ui::Label(name, parent, text, fontSize, size, offset);
     label->SetColor(color);
-    label->SetRaycastTarget(false);
     return label;
-}
-
-engine::Button* TextButton(const char* name, engine::Transform* parent, Vector2 size,
-                           Vector2 position, Color color, const std::string& text) {
-    RectTransform* rect = Box(name, parent, size, position);
-    Picture(rect, color);
-    Label(Box("Label", rect, size), text, 54);
-    return rect->gameObject()->AddComponent<engine::Button>();
 }
 
 // The root (its own canvas, group and fade), the backdrop over the whole screen and the card.
@@ -83,12 +57,10 @@ P* PopupFrame(GameObject& root, Vector2 cardSize, RectTransform*& card) {
     root.AddComponent<Lumoworks::PanelSystem::FadePanelExtension>();
     auto* popup = root.AddComponent<P>();
 
-    RectTransform* backdrop = Box("Background", rect, {0, 0});
-    backdrop->SetAnchorMin({0, 0});
-    backdrop->SetAnchorMax({1, 1});
-    popup->background = Picture(backdrop, kBackdrop);
-    card = Box("Card", rect, cardSize);
-    Picture(card, kCard);
+    popup->background =
+        ui::Stretched("Background", rect)->gameObject()->AddComponent<engine::Image>();
+    popup->background->SetColor(kBackdrop);
+    card = ui::CentredImage("Card", rect, cardSize, kCard)->rectTransform();
     return popup;
 }
 
@@ -103,37 +75,37 @@ void BuildNoInternetPopup(GameObject& root) {
     RectTransform* card = nullptr;
     auto* popup = PopupFrame<Lumoworks::PopupSystem::NoInternetPopup>(root, {860, 760}, card);
     CloseOnBackdrop(popup);
-    Label(Box("Title", card, {760, 120}, {0, 250}), "No Internet", 76);
-    Label(Box("Message", card, {720, 260}, {0, 40}),
-          "Please check your connection.\nThe game goes on as soon as you are back online.", 42,
-          kMutedInk);
-    auto* retry = TextButton("TryAgain", card, {520, 150}, {0, -240}, kGreen, "Try Again");
+    Text("Title", card, "No Internet", 76, {760, 120}, {0, 250});
+    Text("Message", card,
+         "Please check your connection.\nThe game goes on as soon as you are back online.", 42,
+         {720, 260}, {0, 40}, kMutedInk);
+    auto* retry = ui::LabelledButton("TryAgain", card, "Try Again", {520, 150}, {0, -240}, kGreen);
     retry->onClick().Subscribe(popup->lifetime(), [popup] { popup->OnCloseButtonPressed(); });
 }
 
 void BuildRevealPopup(GameObject& root) {
     RectTransform* card = nullptr;
     auto* popup = PopupFrame<Lumoworks::PopupSystem::RevealPopup>(root, {860, 1160}, card);
-    popup->multiplierText = Label(Box("Title", card, {760, 120}, {0, 440}), "Second Chance!", 76);
-    Label(Box("Message", card, {720, 100}, {0, 330}), "Watch a video to keep playing", 42,
-          kMutedInk);
+    popup->multiplierText = Text("Title", card, "Second Chance!", 76, {760, 120}, {0, 440});
+    Text("Message", card, "Watch a video to keep playing", 42, {720, 100}, {0, 330}, kMutedInk);
 
-    RectTransform* timer = Box("Timer", card, {340, 340}, {0, 70});
-    Picture(timer, kTrack);
-    engine::Image* ring = Picture(Box("Fill", timer, {340, 340}), kOrange);
+    engine::Transform* timer =
+        ui::CentredImage("Timer", card, {340, 340}, kTrack, {0, 70})->transform();
+    engine::Image* ring = ui::CentredImage("Fill", timer, {340, 340}, kOrange);
     ring->SetType(engine::Image::Type::Filled);
     ring->SetFillMethod(engine::Image::FillMethod::Radial360);
     ring->SetFillOrigin(2);  // from the top
     popup->countDownImage = ring;
-    Picture(Box("Inner", timer, {260, 260}), kCard);
+    ui::CentredImage("Inner", timer, {260, 260}, kCard);
     popup->countDownText =
-        Label(Box("Count", timer, {260, 200}), std::to_string(popup->countDownTimer), 150);
+        Text("Count", timer, std::to_string(popup->countDownTimer), 150, {260, 200}, {0, 0});
 
-    popup->rewardedButton = TextButton("Revive", card, {600, 170}, {0, -260}, kGreen, "Revive");
+    popup->rewardedButton =
+        ui::LabelledButton("Revive", card, "Revive", {600, 170}, {0, -260}, kGreen);
     popup->rewardedButton->onClick().Subscribe(popup->lifetime(),
                                                [popup] { popup->OnRetryButtonTap(); });
     auto* noThanks =
-        TextButton("NoThanks", card, {420, 110}, {0, -440}, {0, 0, 0, 0}, "No, thanks");
+        ui::LabelledButton("NoThanks", card, "No, thanks", {420, 110}, {0, -440}, {0, 0, 0, 0});
     noThanks->transform()->SetLocalScale({0, 0, 0});  // grows in during the countdown
     noThanks->onClick().Subscribe(popup->lifetime(), [popup] { popup->OnNoThanksButtonPressed(); });
     popup->noThanksButton = noThanks;
@@ -143,8 +115,8 @@ void BuildSettingsPopup(GameObject& root) {
     RectTransform* card = nullptr;
     auto* popup = PopupFrame<Lumoworks::PopupSystem::SettingsPopup>(root, {760, 620}, card);
     CloseOnBackdrop(popup);
-    Label(Box("Title", card, {660, 120}, {0, 200}), "Settings", 76);
-    auto* close = TextButton("Close", card, {460, 150}, {0, -200}, kGreen, "Close");
+    Text("Title", card, "Settings", 76, {660, 120}, {0, 200});
+    auto* close = ui::LabelledButton("Close", card, "Close", {460, 150}, {0, -200}, kGreen);
     close->onClick().Subscribe(popup->lifetime(), [popup] { popup->Disappear(); });
 }
 
