@@ -23,6 +23,7 @@
 #include "flow/game_service.h"
 #include "flow/level_service.h"
 #include "flow/mini_game_canvas_handler.h"
+#include "presentation/currency_panel_handler.h"
 #include "presentation/currency_service.h"
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
@@ -174,6 +175,9 @@ TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsAtATap) {
     ASSERT_TRUE(RunUntilState(GameState::Won));
     auto* won = VisibleMenu<Lumoworks::MenuSystem::GameWonMenu>();
     ASSERT_NE(won, nullptr);
+    auto* counter = won->GetComponentInChildren<Lumoworks::CurrencySystem::CurrencyPanelHandler>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->IsVisible()) << "the money counter shows with the won menu";
     won->OnPlayButtonClick();
     double reward =
         Lumo::GetService<Lumoworks::CurrencySystem::CurrencyService>()->LevelCompleteCurrency();
