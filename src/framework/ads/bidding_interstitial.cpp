@@ -11,7 +11,7 @@ namespace Lumoworks::Framework::Ads {
 
 BiddingInterstitial::BiddingInterstitial(std::shared_ptr<Analytics::LumoAnalytics> analytics,
                                          std::string adUnit, bool autoFetch)
-    : LumoInterstitialAd(std::move(analytics), std::move(adUnit), autoFetch) {
+    : MediationSdkInterstitial(std::move(analytics), std::move(adUnit), autoFetch) {
     BiddingInterstitial::RegisterEvents();
 }
 
@@ -47,35 +47,9 @@ void BiddingInterstitial::Fetch() {
     _bidRequest->Load();
 }
 
-bool BiddingInterstitial::IsLoaded() {
-    return sdk::Mediation::Get().IsInterstitialReady(AdUnit);
-}
-
-void BiddingInterstitial::Show(const std::string& showPlacement) {
-    shown = false;
-    LumoInterstitialAd::Show(showPlacement);
-    sdk::Mediation::Get().ShowInterstitial(AdUnit);
-    _showTimeout.Start([this] { return shown; }, [this](const std::string& m) { DebugLog(m); },
-                       [this] { Complete(); });
-}
-
 void BiddingInterstitial::RegisterEvents() {
-    MediationInterstitialEvents::Handlers handlers;
-    handlers.shown = [this] {
-        shown = true;
-        DebugLog("OnInterstitialShownEvent");
-        OnShowCallback(placement);
-    };
+    MediationInterstitialEvents::Handlers handlers = ShowHandlers();
     handlers.loaded = [this] { OnAdLoadedCallback(); };
-    handlers.clicked = [this] { OnAdClickedCallback(); };
-    handlers.dismissed = [this] {
-        if (!_showTimeout.End()) {
-            DebugLog("OnInterstitialDismissedEvent after the show had ended; ignored");
-            return;
-        }
-        OnAdClosedCallback();
-    };
-    handlers.expired = [this] { OnAdExpiredCallback(); };
     handlers.failed = [this](const std::string&) { OnAdFailedCallback(); };
     _events.Subscribe(AdUnit, std::move(handlers));
 }
@@ -86,7 +60,7 @@ void BiddingInterstitial::UnregisterEvents() {
 }
 
 void BiddingInterstitial::Destroy() {
-    _showTimeout.Cancel();
+    CancelShow();
     _bidRequest.reset();
     LumoInterstitialAd::Destroy();
 }

@@ -7,15 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "framework/ads/interstitial_show_timeout.h"
-#include "framework/ads/lumo_interstitial_ad.h"
-#include "framework/ads/mediation_unit_events.h"
+#include "framework/ads/mediation_sdk_interstitial.h"
 #include "framework/lumo_framework_settings.h"
 #include "sdk/header_bidding.h"
 
 namespace Lumoworks::Framework::Ads {
 
-class BiddingInterstitial : public LumoInterstitialAd {
+class BiddingInterstitial : public MediationSdkInterstitial {
   public:
     BiddingInterstitial(std::shared_ptr<Analytics::LumoAnalytics> analytics, std::string adUnit,
                         bool autoFetch);
@@ -23,8 +21,6 @@ class BiddingInterstitial : public LumoInterstitialAd {
 
     std::string Mediation() const override;
     void Fetch() override;
-    bool IsLoaded() override;
-    void Show(const std::string& placement) override;
     void RegisterEvents() override;
     void UnregisterEvents() override;
     // Also stops the show's time-out.
@@ -33,13 +29,9 @@ class BiddingInterstitial : public LumoInterstitialAd {
     // The settings asset (its editor values), loaded on first use.
     const LumoFrameworkSettings& Settings();
 
-    bool shown = false;
-
   private:
     std::shared_ptr<sdk::BidRequest> _bidRequest;
     std::shared_ptr<LumoFrameworkSettings> _settings;
-    MediationInterstitialEvents _events;
-    InterstitialShowTimeout _showTimeout;
     std::shared_ptr<engine::LifeState> _life = std::make_shared<engine::LifeState>();
 };
 

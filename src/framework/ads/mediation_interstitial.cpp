@@ -10,7 +10,7 @@ namespace Lumoworks::Framework::Ads {
 
 MediationInterstitial::MediationInterstitial(std::shared_ptr<Analytics::LumoAnalytics> analytics,
                                              std::string adUnit, bool autoFetch)
-    : LumoInterstitialAd(std::move(analytics), std::move(adUnit), autoFetch) {
+    : MediationSdkInterstitial(std::move(analytics), std::move(adUnit), autoFetch) {
     MediationInterstitial::RegisterEvents();
     backOff = ExponentialBackoff::CreateExpBackoff([this] { Fetch(); }, TAG);
 }
@@ -24,39 +24,13 @@ void MediationInterstitial::Fetch() {
     sdk::Mediation::Get().RequestInterstitial(AdUnit, "", "");
 }
 
-bool MediationInterstitial::IsLoaded() {
-    return sdk::Mediation::Get().IsInterstitialReady(AdUnit);
-}
-
-void MediationInterstitial::Show(const std::string& showPlacement) {
-    shown = false;
-    LumoInterstitialAd::Show(showPlacement);
-    sdk::Mediation::Get().ShowInterstitial(AdUnit);
-    _showTimeout.Start([this] { return shown; }, [this](const std::string& m) { DebugLog(m); },
-                       [this] { Complete(); });
-}
-
 void MediationInterstitial::RegisterEvents() {
     LumoInterstitialAd::RegisterEvents();
-    MediationInterstitialEvents::Handlers handlers;
-    handlers.shown = [this] {
-        shown = true;
-        DebugLog("OnInterstitialShownEvent");
-        OnShowCallback(placement);
-    };
+    MediationInterstitialEvents::Handlers handlers = ShowHandlers();
     handlers.loaded = [this] {
         backOff->Reset();
         OnAdLoadedCallback();
     };
-    handlers.clicked = [this] { OnAdClickedCallback(); };
-    handlers.dismissed = [this] {
-        if (!_showTimeout.End()) {
-            DebugLog("OnInterstitialDismissedEvent after the show had ended; ignored");
-            return;
-        }
-        OnAdClosedCallback();
-    };
-    handlers.expired = [this] { OnAdExpiredCallback(); };
     handlers.failed = [this](const std::string&) {
         if (autoFetch) backOff->Start();
         OnAdFailedCallback();
@@ -71,7 +45,7 @@ void MediationInterstitial::UnregisterEvents() {
 
 void MediationInterstitial::Destroy() {
     backOff->Stop();
-    _showTimeout.Cancel();
+    CancelShow();
     LumoInterstitialAd::Destroy();
 }
 
