@@ -6,10 +6,8 @@
 
 #include <algorithm>
 
-#include "content/content.h"
 #include "content/scenes.h"
 #include "core/lumo.h"
-#include "core/runtime_initialize.h"
 #include "core/save_service.h"
 #include "engine/files.h"
 #include "engine/game_object.h"
@@ -23,6 +21,7 @@
 #include "flow/game_service.h"
 #include "flow/level_service.h"
 #include "flow/mini_game_canvas_handler.h"
+#include "game_content_fixture.h"
 #include "presentation/currency_panel_handler.h"
 #include "presentation/currency_service.h"
 #include "presentation/game_fail_menu.h"
@@ -32,7 +31,6 @@
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
 #include "support/recording_framework_handler.h"
-#include "support/world_fixture.h"
 
 namespace {
 
@@ -99,14 +97,12 @@ void BuildTestLevel(engine::Scene&) {
     go->SetActive(true);
 }
 
-class LevelLoopTest : public testsupport::WorldTest {
+class LevelLoopTest : public testsupport::GameContentTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        GameContentTest::SetUp();
         SecondLongMiniGame::failNext = false;
         SecondLongMiniGame::offerSecondChance = false;
-        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
-        content::RegisterContent();
         engine::SceneManager::Register("tests/LevelOne.scene", BuildTestLevel);
         engine::SceneManager::Register("tests/LevelTwo.scene", BuildTestLevel);
         engine::Resources::Register("TestLevelOne",
@@ -119,13 +115,7 @@ class LevelLoopTest : public testsupport::WorldTest {
         engine::Resources::Register(
             "GameLevelSetup",
             {{"fallbackList", "TestLevels"}, {"levelPool", {"TestLevelOne", "TestLevelTwo"}}});
-        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
-        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
-        engine::SceneManager::LoadScene(content::kMainScenePath, engine::LoadSceneMode::Single);
-    }
-    void TearDown() override {
-        engine::Resources::ClearSearchPaths();
-        WorldTest::TearDown();
+        StartFrom(content::kMainScenePath);
     }
 
     // Taps to play as soon as the home menu shows (the level may still be loading).

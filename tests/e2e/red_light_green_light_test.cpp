@@ -7,21 +7,18 @@
 #include <algorithm>
 #include <string>
 
-#include "content/content.h"
 #include "content/scenes.h"
 #include "core/lumo.h"
-#include "core/runtime_initialize.h"
 #include "engine/log.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/world.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
+#include "game_content_fixture.h"
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
 #include "support/recording_framework_handler.h"
-#include "support/world_fixture.h"
 #include "tools/game_bot.h"
 
 namespace {
@@ -33,19 +30,11 @@ using Lumoworks::GameSystem::GameState;
 using Lumoworks::LevelSystem::LevelService;
 namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
 
-class RedLightGreenLightGameTest : public testsupport::WorldTest {
+class RedLightGreenLightGameTest : public testsupport::GameContentTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
-        content::RegisterContent();
-        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
-        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
-        engine::SceneManager::LoadScene(content::kMainScenePath, engine::LoadSceneMode::Single);
-    }
-    void TearDown() override {
-        engine::Resources::ClearSearchPaths();
-        WorldTest::TearDown();
+        GameContentTest::SetUp();
+        StartFrom(content::kMainScenePath);
     }
 
     GameState State() {

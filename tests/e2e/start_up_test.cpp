@@ -8,10 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/content.h"
 #include "content/scenes.h"
 #include "core/lumo.h"
-#include "core/runtime_initialize.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -28,9 +26,9 @@
 #include "framework/startup/lumo_framework_handler.h"
 #include "framework/ui_handler.h"
 #include "framework/update_popup.h"
+#include "game_content_fixture.h"
 #include "sdk/record.h"
 #include "sdk/script.h"
-#include "support/world_fixture.h"
 
 namespace {
 
@@ -38,29 +36,15 @@ using engine::World;
 using Lumoworks::Framework::LumoFrameworkHandler;
 using Step = std::pair<std::string, std::string>;  // status, step
 
-class StartUpTest : public testsupport::WorldTest {
+class StartUpTest : public testsupport::GameContentTest {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
-        content::RegisterContent();
-    }
-    void TearDown() override {
-        engine::Resources::ClearSearchPaths();
-        WorldTest::TearDown();
-    }
     // The settings asset with some of its values changed.
     void OverrideSettings(const nlohmann::json& values) {
         nlohmann::json asset = *engine::Resources::LoadJson("LumoFrameworkSettings");
         asset.update(values);
         engine::Resources::Register("LumoFrameworkSettings", asset);
     }
-    void Start() {
-        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
-        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
-        engine::SceneManager::LoadScene(content::kBootstrapScenePath,
-                                        engine::LoadSceneMode::Single);
-    }
+    static void Start() { StartFrom(content::kBootstrapScenePath); }
     // The start-up's progression events as the product-analytics SDK received them (the
     // levels' own come after).
     static std::vector<Step> Progressions() {

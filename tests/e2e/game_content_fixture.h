@@ -1,0 +1,32 @@
+#pragma once
+// A fresh world with the game's own content: its assets, templates and scenes, started as the
+// executable starts it.
+
+#include "content/content.h"
+#include "core/runtime_initialize.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "support/world_fixture.h"
+
+namespace testsupport {
+
+class GameContentTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
+        content::RegisterContent();
+    }
+    void TearDown() override {
+        engine::Resources::ClearSearchPaths();
+        WorldTest::TearDown();
+    }
+    // The game from that scene on.
+    static void StartFrom(const char* scenePath) {
+        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
+        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
+        engine::SceneManager::LoadScene(scenePath, engine::LoadSceneMode::Single);
+    }
+};
+
+}  // namespace testsupport
