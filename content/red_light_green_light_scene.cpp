@@ -115,7 +115,7 @@ rlgl::Radar* BuildDoll() {
 
     auto* radar = doll->AddComponent<rlgl::Radar>();
     radar->radarActivationTimeSetting =
-        rlgl::RadarActivationTimeSetting::Load("RedLightGreenLightTiming");
+        rlgl::RadarActivationTimeSetting::Load("red_light_green_light/RedLightGreenLightTiming");
     radar->skin = skin->transform();
     radar->anim = anim;
     radar->radarGroundDefaultColor = kRedLight;
