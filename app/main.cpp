@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/level_report.h"
+#include "app/mini_games.h"
 #include "app/options.h"
-#include "content/content.h"
 #include "content/scenes.h"
 #include "core/runtime_initialize.h"
 #include "engine/application.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     if (options->dataDir) Application::SetPersistentDataPath(*options->dataDir);
     if (options->seed) Random::InitState(*options->seed);
     Resources::AddSearchPath(LUMO_ASSETS_DIR);
-    content::RegisterContent();
+    app::RegisterGame();
     if (options->sdkConfig) sdk::Script::Load(*options->sdkConfig);
     if (options->remoteConfig) sdk::RemoteConfig::SetValuesFile(*options->remoteConfig);
     Application::InstallQuitSignalHandlers();

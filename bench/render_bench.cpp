@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "content/content.h"
+#include "app/mini_games.h"
 #include "content/scenes.h"
 #include "core/lumo.h"
 #include "core/runtime_initialize.h"
@@ -49,7 +49,7 @@ bool StartGame() {
             {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", kLastLevel}}}};
         engine::files::WriteAtomic((folder / "Save.dat").string(), save.dump());
         engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
-        content::RegisterContent();
+        app::RegisterGame();
         Lumoworks::RuntimeInitialize::BeforeSplashScreen();
         Lumoworks::RuntimeInitialize::BeforeSceneLoad();
         if (!engine::SceneManager::LoadScene(content::kMainScenePath,

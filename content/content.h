@@ -1,5 +1,6 @@
 #pragma once
-// Everything the game's content registers before the first scene: templates, then scenes.
+// What the game's content shares among its mini-games, registered before the first scene:
+// templates, then scenes. Each mini-game registers its own part (content/mini_game_content.h).
 
 namespace content {
 

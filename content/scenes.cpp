@@ -8,7 +8,6 @@ void RegisterScenes() {
     engine::SceneManager::Register(kBootstrapScenePath, BuildBootstrapScene);
     engine::SceneManager::Register(kMainScenePath, BuildMainScene);
     engine::SceneManager::Register(kGameScenePath, BuildGameScene);
-    engine::SceneManager::Register(kRedLightGreenLightScenePath, BuildRedLightGreenLightScene);
 }
 
 }  // namespace content

@@ -12,10 +12,8 @@ inline constexpr const char* kBootstrapScenePath = "content/scenes/LumoMainScene
 // The scene that holds the scene service and the panels; the scene stack never unloads it.
 inline constexpr const char* kMainScenePath = "content/scenes/Main.scene";
 inline constexpr const char* kGameScenePath = "content/scenes/GameScene.scene";
-inline constexpr const char* kRedLightGreenLightScenePath =
-    "content/scenes/RedLightGreenLight.scene";
 
-// Adds every scene of the game to the build list.
+// Adds the shared scenes of the game to the build list.
 void RegisterScenes();
 
 void BuildBootstrapScene(engine::Scene& scene);
@@ -28,6 +26,5 @@ inline constexpr const char* kFrameworkTemplate = "LumoFramework";
 inline constexpr const char* kProgressionAnalyticsTemplate = "ProgressionAnalytics";
 void RegisterBootstrapTemplates();
 void BuildGameScene(engine::Scene& scene);
-void BuildRedLightGreenLightScene(engine::Scene& scene);
 
 }  // namespace content

@@ -7,9 +7,8 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "flow/game_service.h"
-#include "minigames/red_light_green_light/player.h"
-#include "minigames/red_light_green_light/radar.h"
-#include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+#include "flow/level.h"
+#include "flow/level_service.h"
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
 #include "presentation/home_menu.h"
@@ -22,7 +21,11 @@ namespace tools {
 namespace {
 
 using Lumoworks::GameSystem::GameState;
-namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
+
+std::map<std::string, StrategyFactory>& Factories() {
+    static std::map<std::string, StrategyFactory> factories;
+    return factories;
+}
 
 template <class T>
 T* Service() {
@@ -58,7 +61,26 @@ void GameBot::Update() {
         runFinger_.Lift();
         return;
     }
-    PlayRedLightGreenLight();
+    MiniGameStrategy* strategy = CurrentStrategy();
+    if (!strategy) return runFinger_.Lift();
+    strategy->Play(runFinger_);
+}
+
+void GameBot::RegisterStrategy(const std::string& levelKind, StrategyFactory factory) {
+    Factories()[levelKind] = factory;
+}
+
+MiniGameStrategy* GameBot::CurrentStrategy() {
+    auto* levels = Service<Lumoworks::LevelSystem::LevelService>();
+    auto level = levels ? levels->CurrentLevel() : nullptr;
+    auto* asset = dynamic_cast<const Lumoworks::LevelSystem::BaseLevel*>(level.get());
+    if (!asset) return nullptr;
+    auto& slot = strategies_[asset->Kind()];
+    if (!slot) {
+        auto factory = Factories().find(asset->Kind());
+        if (factory != Factories().end()) slot = factory->second();
+    }
+    return slot.get();
 }
 
 void GameBot::TapWhenRead(const engine::Component& element) {
@@ -101,19 +123,6 @@ bool GameBot::AnswerScreens() {
         return true;
     }
     return false;
-}
-
-void GameBot::PlayRedLightGreenLight() {
-    auto* round = engine::FindObjectOfType<rlgl::RedLightGreenLightMiniGameHandler>();
-    rlgl::Player* player = round ? round->SpawnedPlayer() : nullptr;
-    rlgl::Radar* doll = round ? round->radar.get() : nullptr;
-    const bool racing = player && doll && player->characterState != rlgl::CharacterState::Dead &&
-                        player->characterState != rlgl::CharacterState::Success;
-    const bool run = racing && (options_.runThroughRed ||
-                                doll->RemainingTimeForRunTheRadar() > options_.greenMargin);
-    if (!run) return runFinger_.Lift();
-    // Low on the screen, where no button is.
-    runFinger_.Hold({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.2f});
 }
 
 }  // namespace tools

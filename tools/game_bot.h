@@ -1,8 +1,14 @@
 #pragma once
 // A bot that plays the game as a person would, through touch alone: it taps through the home,
-// won and failed menus and the second-chance popup, and plays the mini-game of the level.
+// won and failed menus and the second-chance popup, and plays the mini-game of the level with the
+// strategy registered for the kind of its level asset.
+
+#include <map>
+#include <memory>
+#include <string>
 
 #include "tools/finger.h"
+#include "tools/mini_game_strategy.h"
 
 namespace engine {
 class Component;
@@ -11,14 +17,10 @@ class Component;
 namespace tools {
 
 struct BotOptions {
-    // Run on through red light (to be shot).
-    bool runThroughRed = false;
     // Watch the video on the second-chance popup instead of declining.
     bool watchVideos = false;
     // Retry a failed level instead of skipping it.
     bool retryFailed = true;
-    // Green time left below which the runner stops.
-    float greenMargin = 0.3f;
     // Unscaled seconds a screen is looked at before its button is tapped.
     float readingTime = 0.8f;
 };
@@ -31,14 +33,26 @@ class GameBot {
     // Once a frame, before the frame runs.
     void Update();
 
+    // Levels whose asset is of that kind ("$type") are played by the strategy the factory makes.
+    static void RegisterStrategy(const std::string& levelKind, StrategyFactory factory);
+    // This bot's strategy for the mini-game of Strategy::kLevelKind, e.g. to set its options.
+    template <class Strategy>
+    Strategy& strategy() {
+        auto& slot = strategies_[Strategy::kLevelKind];
+        if (!slot) slot = std::make_unique<Strategy>();
+        return static_cast<Strategy&>(*slot);
+    }
+
   private:
     // Taps a button of the screen on show, once it has been read; true when a screen is up.
     bool AnswerScreens();
     // Taps the element once, after the reading time since it was first seen.
     void TapWhenRead(const engine::Component& element);
-    void PlayRedLightGreenLight();
+    // The strategy for the current level's kind, made on first use; nothing when none is known.
+    MiniGameStrategy* CurrentStrategy();
 
     BotOptions options_;
+    std::map<std::string, std::unique_ptr<MiniGameStrategy>> strategies_;  // by level kind
     BotFinger runFinger_{0};
     BotFinger tapFinger_{1};
     int seenId_ = 0;  // instance ids

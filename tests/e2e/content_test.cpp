@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/content.h"
+#include "app/mini_games.h"
 #include "content/scenes.h"
 #include "core/lumo.h"
 #include "engine/log.h"
@@ -29,7 +29,7 @@ class ContentTest : public testsupport::WorldTest {};
 TEST_F(ContentTest, TheMainSceneLoadsTheGameSceneWithItsServices) {
     engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
     engine::LogCapture log;
-    content::RegisterContent();
+    app::RegisterGame();
     engine::SceneManager::LoadScene(content::kMainScenePath, engine::LoadSceneMode::Single);
     ASSERT_TRUE(engine::World::RunUntil(
         [] {

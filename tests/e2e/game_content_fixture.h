@@ -1,8 +1,8 @@
 #pragma once
-// A fresh world with the game's own content: its assets, templates and scenes, started as the
-// executable starts it.
+// A fresh world with the game's own content: its assets, templates and scenes with every
+// mini-game's, started as the executable starts it.
 
-#include "content/content.h"
+#include "app/mini_games.h"
 #include "core/runtime_initialize.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -15,7 +15,7 @@ class GameContentTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
-        content::RegisterContent();
+        app::RegisterGame();
     }
     void TearDown() override {
         engine::Resources::ClearSearchPaths();

@@ -20,6 +20,7 @@
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
 #include "support/recording_framework_handler.h"
 #include "tools/game_bot.h"
+#include "tools/minigames/red_light_green_light/red_light_green_light_strategy.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(RedLightGreenLightGameTest, RunningOnlyOnGreenWinsAndTheNextLevelStarts) 
 }
 
 TEST_F(RedLightGreenLightGameTest, RunningThroughRedAndDecliningSkipsTheLevel) {
-    bot.options().runThroughRed = true;
+    bot.strategy<tools::RedLightGreenLightStrategy>().options().runThroughRed = true;
     ASSERT_TRUE(PlayUntilState(GameState::Playing));
     ASSERT_TRUE(PlayUntil([&] {
         return Player() && Player()->characterState == rlgl::CharacterState::Dead;
@@ -102,7 +103,7 @@ TEST_F(RedLightGreenLightGameTest, RunningThroughRedAndDecliningSkipsTheLevel) {
 }
 
 TEST_F(RedLightGreenLightGameTest, ARevivedRunnerShotAgainFailsTheLevel) {
-    bot.options().runThroughRed = true;
+    bot.strategy<tools::RedLightGreenLightStrategy>().options().runThroughRed = true;
     bot.options().watchVideos = true;
     bot.options().retryFailed = false;
     ASSERT_TRUE(PlayUntilState(GameState::Playing));

@@ -2,8 +2,9 @@
 // line across the track, the doll at the far end with its turrets, the player cameras, and the
 // timer, players-left count and doll's bar on the mini-game canvas.
 
-#include "content/red_light_green_light_templates.h"
-#include "content/scenes.h"
+#include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+
+#include "content/minigames/red_light_green_light/red_light_green_light_templates.h"
 #include "content/ui_builders.h"
 #include "content/world_builders.h"
 #include "engine/animator.h"
@@ -42,7 +43,6 @@ using engine::Vector3;
 namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
 
 // The track: runners start around the origin and run toward +z.
-constexpr float kHalfWidth = 8;
 constexpr float kTrackStart = -24;  // far enough behind that the cameras see no wall
 constexpr float kFinishZ = 45;
 constexpr float kDollZ = 54;
@@ -59,28 +59,28 @@ const Color kRedLight{0.95f, 0.15f, 0.15f, 0.35f};
 const Color kGreen{0.22f, 0.8f, 0.42f, 1};
 const Color kRed{0.95f, 0.2f, 0.2f, 1};
 
-void BuildTrack() {
+void BuildTrack(float halfWidth) {
     auto* track = GameObject::Create("Track");
     const float length = kTrackEnd - kTrackStart;
     const float middle = (kTrackEnd + kTrackStart) / 2;
     world::SolidBox("Ground", track->transform(), {0, -0.5f, middle},
-                    {kHalfWidth * 2 + 2, 1, length}, kSand);
-    world::SolidBox("LeftWall", track->transform(), {-kHalfWidth - 0.5f, 1, middle}, {1, 2, length},
+                    {halfWidth * 2 + 2, 1, length}, kSand);
+    world::SolidBox("LeftWall", track->transform(), {-halfWidth - 0.5f, 1, middle}, {1, 2, length},
                     kWall);
-    world::SolidBox("RightWall", track->transform(), {kHalfWidth + 0.5f, 1, middle}, {1, 2, length},
+    world::SolidBox("RightWall", track->transform(), {halfWidth + 0.5f, 1, middle}, {1, 2, length},
                     kWall);
     world::SolidBox("BackWall", track->transform(), {0, 1, kTrackStart - 0.5f},
-                    {kHalfWidth * 2 + 2, 2, 1}, kWall);
+                    {halfWidth * 2 + 2, 2, 1}, kWall);
     world::Primitive("StartLine", track->transform(), PrimitiveType::Cube, {0, 0.01f, -4.5f},
-                     {kHalfWidth * 2, 0.02f, 0.3f}, kLine);
+                     {halfWidth * 2, 0.02f, 0.3f}, kLine);
 
     engine::MeshRenderer* finishLine =
         world::Primitive("Finish", track->transform(), PrimitiveType::Cube, {0, 0.01f, kFinishZ},
-                         {kHalfWidth * 2, 0.02f, 0.6f}, kRed);
+                         {halfWidth * 2, 0.02f, 0.6f}, kRed);
     auto* trigger = GameObject::Create("FinishTrigger", finishLine->transform()->parent());
     trigger->transform()->SetLocalPosition({0, 1.5f, kFinishZ + 0.5f});
     auto* box = trigger->AddComponent<engine::BoxCollider>();
-    box->SetSize({kHalfWidth * 2, 3, 1});
+    box->SetSize({halfWidth * 2, 3, 1});
     box->SetIsTrigger(true);
     trigger->AddComponent<rlgl::FinishPlatform>();
     trigger->AddComponent<rlgl::DustParticleHandler>()->dustParticle =
@@ -88,7 +88,7 @@ void BuildTrack() {
 }
 
 // The doll stands with its back to the runners; its upper body turns to look at them.
-rlgl::Radar* BuildDoll() {
+rlgl::Radar* BuildDoll(float halfWidth, std::shared_ptr<rlgl::RadarActivationTimeSetting> timing) {
     auto* doll = GameObject::Create("Doll");
     doll->transform()->SetPosition({0, 0, kDollZ});
     world::Primitive("Legs", doll->transform(), PrimitiveType::Cylinder, {0, 1.5f, 0},
@@ -114,23 +114,25 @@ rlgl::Radar* BuildDoll() {
                                    {"GreenLight", AnimatorControllerParameterType::Bool}}));
 
     auto* radar = doll->AddComponent<rlgl::Radar>();
-    radar->radarActivationTimeSetting =
-        rlgl::RadarActivationTimeSetting::Load("red_light_green_light/RedLightGreenLightTiming");
+    radar->radarActivationTimeSetting = timing
+                                            ? std::move(timing)
+                                            : rlgl::RadarActivationTimeSetting::Load(
+                                                  "red_light_green_light/RedLightGreenLightTiming");
     radar->skin = skin->transform();
     radar->anim = anim;
     radar->radarGroundDefaultColor = kRedLight;
     engine::MeshRenderer* ground = world::Primitive(
         "RedLightGround", nullptr, PrimitiveType::Cube, {0, 0.03f, (kTrackStart + kFinishZ) / 2},
-        {kHalfWidth * 2, 0.02f, kFinishZ - kTrackStart}, kRedLight);
+        {halfWidth * 2, 0.02f, kFinishZ - kTrackStart}, kRedLight);
     ground->gameObject()->SetActive(false);
     radar->radarGroundSkin = ground;
     return radar;
 }
 
-rlgl::WeaponManager* BuildTurrets() {
+rlgl::WeaponManager* BuildTurrets(const std::vector<float>& turretXs) {
     auto* turrets = GameObject::Create("Turrets");
     turrets->transform()->SetPosition({0, 0, kDollZ - 3});
-    for (float x : {-6.0f, -2.5f, 2.5f, 6.0f}) {
+    for (float x : turretXs) {
         auto* turret = GameObject::Create("Turret", turrets->transform());
         turret->transform()->SetLocalPosition({x, 0, 0});
         world::Primitive("Pole", turret->transform(), PrimitiveType::Cylinder, {0, 1.5f, 0},
@@ -243,11 +245,12 @@ void BuildCanvas(rlgl::RedLightGreenLightMiniGameHandler& handler, rlgl::Radar& 
 
 }  // namespace
 
-void BuildRedLightGreenLightScene(engine::Scene&) {
+rlgl::RedLightGreenLightMiniGameHandler* BuildRedLightGreenLightLevel(
+    const RedLightGreenLightSceneOptions& options) {
     engine::Physics::IgnoreLayerCollision(kRunnerLayer, kRunnerLayer);
-    BuildTrack();
-    rlgl::Radar* radar = BuildDoll();
-    rlgl::WeaponManager* turrets = BuildTurrets();
+    BuildTrack(options.trackHalfWidth);
+    rlgl::Radar* radar = BuildDoll(options.trackHalfWidth, options.timing);
+    rlgl::WeaponManager* turrets = BuildTurrets(options.turretXs);
 
     auto* start = GameObject::Create("PlayerStartPos");
     start->transform()->SetPosition({0, 0, -7});
@@ -269,6 +272,11 @@ void BuildRedLightGreenLightScene(engine::Scene&) {
     BuildCameras(*handler);
     BuildCanvas(*handler, *radar);
     game->SetActive(true);
+    return handler;
+}
+
+void BuildRedLightGreenLightScene(engine::Scene&) {
+    BuildRedLightGreenLightLevel({});
 }
 
 }  // namespace content

@@ -1,4 +1,4 @@
-#include "content/red_light_green_light_templates.h"
+#include "content/minigames/red_light_green_light/red_light_green_light_templates.h"
 
 #include <vector>
 

@@ -1,0 +1,25 @@
+#include "app/mini_games.h"
+
+#include "content/content.h"
+#include "content/minigames/red_light_green_light/red_light_green_light_content.h"
+#include "tools/game_bot.h"
+#include "tools/minigames/red_light_green_light/red_light_green_light_strategy.h"
+
+namespace app {
+
+void Register(const MiniGame& game) {
+    content::RegisterMiniGameContent(game.content);
+    tools::GameBot::RegisterStrategy(game.content.levelKind, game.strategy);
+}
+
+void RegisterGame() {
+    content::RegisterContent();
+    const MiniGame games[] = {
+        {content::RedLightGreenLightContent(),
+         tools::MakeStrategy<tools::RedLightGreenLightStrategy>},
+    };
+    for (const MiniGame& game : games)
+        Register(game);
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "tools/minigames/red_light_green_light/red_light_green_light_strategy.h"
+
+#include "engine/application.h"
+#include "engine/world.h"
+#include "minigames/red_light_green_light/player.h"
+#include "minigames/red_light_green_light/radar.h"
+#include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+
+namespace tools {
+
+namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
+
+void RedLightGreenLightStrategy::Play(BotFinger& finger) {
+    auto* round = engine::FindObjectOfType<rlgl::RedLightGreenLightMiniGameHandler>();
+    rlgl::Player* player = round ? round->SpawnedPlayer() : nullptr;
+    rlgl::Radar* doll = round ? round->radar.get() : nullptr;
+    const bool racing = player && doll && player->characterState != rlgl::CharacterState::Dead &&
+                        player->characterState != rlgl::CharacterState::Success;
+    const bool run = racing && (options_.runThroughRed ||
+                                doll->RemainingTimeForRunTheRadar() > options_.greenMargin);
+    if (!run) return finger.Lift();
+    // Low on the screen, where no button is.
+    finger.Hold({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.2f});
+}
+
+}  // namespace tools
