@@ -45,6 +45,12 @@ std::shared_ptr<const engine::AnimatorController> RunnerController() {
     return controller;
 }
 
+// The body every runner shares until the round gives it a skin.
+std::shared_ptr<engine::Mesh> RunnerMesh() {
+    static auto mesh = engine::Mesh::CreateCapsule();
+    return mesh;
+}
+
 // A body part of the ragdoll: kinematic while the animation drives it.
 engine::Transform* Bone(const char* name, engine::Transform* parent, Vector3 position,
                         Vector3 size) {
@@ -99,7 +105,7 @@ void BuildRunnerBody(GameObject& root, CharacterBase& runner, Color outfit) {
     bodyObject->transform()->SetLocalPosition({0, 1, 0});
     bodyObject->transform()->SetLocalScale({0.7f, 0.55f, 0.5f});
     auto* body = bodyObject->AddComponent<engine::SkinnedMeshRenderer>();
-    body->SetSharedMesh(engine::Mesh::CreateCapsule());
+    body->SetSharedMesh(RunnerMesh());
     auto outfitMaterial = world::Colored("Outfit", outfit);
     outfitMaterial->SetFloat("_Saturation", 1);
     auto skinMaterial = world::Colored("Skin", kSkin);

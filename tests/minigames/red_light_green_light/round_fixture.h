@@ -1,7 +1,9 @@
 #pragma once
-// A red-light-green-light level for the tests: the round controller with its doll, three turrets,
-// level timer, cameras, canvas texts and finish line; the services it talks to (game state,
-// cameras, menus, popups); and the runner, player and bullet templates.
+// A red-light-green-light level for the tests, as the game's content builds it: the round
+// controller with its doll, turrets, level timer, cameras, canvas texts and finish line, and the
+// runner, player and bullet templates; the services it talks to (game state, cameras, the game's
+// menus and popups). The track is wider than the game's, for the tests' spawn areas; three turrets
+// stand in front of the doll, and the doll keeps the timing of Timing().
 
 #include <functional>
 #include <memory>
@@ -69,11 +71,6 @@ using Lumoworks::MiniGames::RedLightGreenLight::ToyTurret;
 using Lumoworks::MiniGames::RedLightGreenLight::WeaponManager;
 
 inline constexpr float kFrame = 1.0f / 60;
-// Where the player starts, the turrets stand and the doll looks from; the race runs along +z.
-inline const engine::Vector3 kPlayerStart{0, 0, -10};
-inline constexpr float kTurretZ = 45;
-// The outfit colour of the runner templates (material 1).
-inline const engine::Color kTemplateOutfit{0.2f, 0.6f, 0.3f, 1};
 
 // The doll's timing: green 5 s shortened by 1 s per cycle down to 2 s, red 3 s by 0.5 s down to
 // 1 s, half-second turns of 180 degrees.
@@ -127,6 +124,7 @@ class RoundTest : public testsupport::WorldTest {
     CountDownForGame* timer = nullptr;
     FinishPlatform* finish = nullptr;
     engine::Transform* playerStart = nullptr;
+    engine::Vector3 startPosition;  // where the player starts; the race runs along +z
     vcam::VirtualCamera* dollCamera = nullptr;
     vcam::VirtualCamera* idleCamera = nullptr;
     vcam::VirtualCamera* movingCamera = nullptr;
@@ -138,6 +136,9 @@ class RoundTest : public testsupport::WorldTest {
 
     engine::TemplateRef runnerTemplate;
     std::shared_ptr<engine::Mesh> templateMesh;  // the runner templates' body mesh
+    // The outfit colours of the runner and player templates (material 1).
+    engine::Color runnerOutfit;
+    engine::Color playerOutfit;
 };
 
 }  // namespace rlgltest

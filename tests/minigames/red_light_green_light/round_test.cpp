@@ -55,7 +55,7 @@ class RoundOutcomeTest : public RoundTest {
 class WinTest : public RoundOutcomeTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WinTest, ReachingTheFinishWinsOnceWithTheFieldSizeOnTheWonMenu) {
-    finish->transform()->SetPosition({0, 1, kPlayerStart.z + 3});
+    finish->transform()->SetPosition({0, 1, startPosition.z + 3});
     Play(GetParam());
     const int computerRunners = static_cast<int>(ComputerRunners().size());
     ASSERT_EQ(computerRunners, GetParam());
@@ -110,7 +110,7 @@ TEST_P(SecondChanceTest, AWatchedVideoRevivesThePlayerWhereItDied) {
         first->Kill(first->transform()->position(), true);
     }
     const Vector3 diedAt = first->transform()->position();
-    EXPECT_GT(diedAt.z, kPlayerStart.z + 1) << "it ran a little first";
+    EXPECT_GT(diedAt.z, startPosition.z + 1) << "it ran a little first";
     Run(0.05f);
     EXPECT_FALSE(deathCamera->enabled()) << "100 ms later";
     EXPECT_EQ(Time::timeScale(), 1);
@@ -236,6 +236,8 @@ TEST_F(RoundOutcomeTest, DisablingTheRoundRestoresTheTimeScale) {
 TEST_F(RoundOutcomeTest, ADestroyedRoundNoLongerHearsTheTimer) {
     Play(1, 1);
     Run(0.5f);
+    // The timer is on the round's canvas: taken off it, it outlives the round.
+    timer->transform()->SetParent(nullptr);
     engine::Destroy(handler->gameObject());
     ASSERT_TRUE(RunUntil([&] { return !timer->startTimer; }, 1)) << "the timer ran out";
     Run(0.5f);

@@ -219,7 +219,7 @@ TEST_F(RoundTest, ADeadRunnerGoesLimpGreyAndOffTheCount) {
     Run(0.6f);
     for (const auto& material : runner->baseMesh->materials())
         EXPECT_EQ(material->GetFloat("_Saturation"), 0);
-    EXPECT_EQ(runner->baseMesh->materials()[1]->color(), kTemplateOutfit)
+    EXPECT_EQ(runner->baseMesh->materials()[1]->color(), runnerOutfit)
         << "back to the template's outfit";
 
     EXPECT_EQ(handler->playerCountText->text(), "3") << "counts from 4 to 3 over 1 s";
@@ -311,7 +311,7 @@ TEST_F(RoundTest, ThePlayerCamerasFollowItsRunAndStop) {
 
 TEST_F(RoundTest, ThePlayerTouchingTheFinishTwiceFinishesOnce) {
     wonCamera->transform()->SetPosition({20, 3, -7});
-    finish->transform()->SetPosition({0, 1, kPlayerStart.z + 3});
+    finish->transform()->SetPosition({0, 1, startPosition.z + 3});
     Init(MakeLevel(0));
     Start();
     Player* player = SpawnedPlayer();
@@ -341,7 +341,7 @@ TEST_F(RoundTest, ThePlayerTouchingTheFinishTwiceFinishesOnce) {
 }
 
 TEST_F(RoundTest, APlayerShotOnTheFinishLineDoesNotWin) {
-    finish->transform()->SetPosition({0, 1, kPlayerStart.z + 3});
+    finish->transform()->SetPosition({0, 1, startPosition.z + 3});
     Init(MakeLevel(0));
     Start();
     Player* player = SpawnedPlayer();
@@ -360,7 +360,7 @@ TEST_F(RoundTest, APlayerShotOnTheFinishLineDoesNotWin) {
 }
 
 TEST_F(RoundTest, APlayerRevivedOnTheFinishLineCanStillWinBeforeTheTimeRunsOut) {
-    finish->transform()->SetPosition({0, 1, kPlayerStart.z + 3});
+    finish->transform()->SetPosition({0, 1, startPosition.z + 3});
     Init(MakeLevel(0, {0, 0, 0}, 50));
     Start();
     Player* player = SpawnedPlayer();
@@ -378,7 +378,7 @@ TEST_F(RoundTest, APlayerRevivedOnTheFinishLineCanStillWinBeforeTheTimeRunsOut) 
     Player* revived = SpawnedPlayer();
     ASSERT_NE(revived, player);
     // Revived on the line, the player steps back and crosses it again.
-    revived->transform()->SetPosition(kPlayerStart);
+    revived->transform()->SetPosition(startPosition);
     revived->Move(-1);
     ASSERT_TRUE(RunUntil([&] { return !completions.empty(); }, 2));
     EXPECT_EQ(completions, std::vector<bool>{false});

@@ -196,14 +196,14 @@ TEST_P(OutfitColorTest, ColoursComeFromTheirListsAndAnEmptyListKeepsTheTemplates
     for (AICharacter* runner : ComputerRunners()) {
         Color outfit = Outfit(*runner);
         if (!c.aiColors) {
-            EXPECT_EQ(outfit, kTemplateOutfit);
+            EXPECT_EQ(outfit, runnerOutfit);
             continue;
         }
         EXPECT_TRUE(outfit == aiColors[0] || outfit == aiColors[1]);
         seen.insert(outfit == aiColors[0] ? "first" : "second");
     }
     if (c.aiColors) EXPECT_EQ(seen.size(), 2u) << "a random element each";
-    EXPECT_EQ(Outfit(*SpawnedPlayer()), c.playerColors ? playerColor : kTemplateOutfit);
+    EXPECT_EQ(Outfit(*SpawnedPlayer()), c.playerColors ? playerColor : playerOutfit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, OutfitColorTest,
@@ -227,6 +227,7 @@ TEST_F(RoundTest, NumberHoldersShowTheSpawnIndexAndThePlayersNumber) {
 }
 
 TEST_F(RoundTest, WithoutNumbersTheHoldersParentIsHidden) {
+    handler->setNumberHolderTextActive = false;
     Init(MakeLevel(2, {40, 0, 40}));
     ASSERT_EQ(handler->CharacterBases().size(), 3u);
     for (const auto& runner : handler->CharacterBases()) {
@@ -241,7 +242,7 @@ TEST_F(RoundTest, ThePlayerStandsAtTheStartWithTheDeathCameraOnItsHips) {
     Init(MakeLevel(2, {8, 0, 4}, 42));
     Player* player = SpawnedPlayer();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->transform()->position(), kPlayerStart);
+    EXPECT_EQ(player->transform()->position(), startPosition);
     EXPECT_LT(engine::Quaternion::Angle(player->transform()->rotation(), playerStart->rotation()),
               0.01f);
     EXPECT_EQ(player->redLightGreenLightMiniGameHandler.get(), handler);

@@ -72,6 +72,7 @@ class VolleyTest : public RoundTest {
 
 TEST_F(VolleyTest, ThreeTurretsShootTheThreeFurthestAtOnceAndTheOthersAtTheNextCheck) {
     auto runners = MovingRunners({3, 5, 1, 4, 2});
+    weapons->bulletColors = {engine::Color::yellow(), engine::Color::blue()};
     Arm();
     engine::World::Step();
 
@@ -162,7 +163,10 @@ TEST_F(VolleyTest, ABulletPassesThroughOtherRunnersAndKillsOnlyItsTarget) {
     target->transform()->SetPosition({0, 0, 0});
     AICharacter* bystander = Runner({0, 0, 10});
     auto* probe = bystander->gameObject()->AddComponent<BulletProbe>();
-    turrets[0]->transform()->SetPosition({0, 1, kTurretZ});
+    // In line with both, its muzzle a metre up and 45 ahead.
+    engine::Transform* turret = turrets[0]->transform();
+    turret->SetPosition(turret->position() + Vector3(0, 1, 45) -
+                        turrets[0]->shootingTarget->position());
     turrets[0]->shootSpeed = 3;  // slow enough to be seen crossing the bystander
     Arm();
     engine::World::Step();
