@@ -14,9 +14,10 @@ void Register(const MiniGame& game) {
 
 void RegisterGame() {
     content::RegisterContent();
+    using tools::MakeStrategy;
+    // Every mini-game of the game, one line each.
     const MiniGame games[] = {
-        {content::RedLightGreenLightContent(),
-         tools::MakeStrategy<tools::RedLightGreenLightStrategy>},
+        {content::RedLightGreenLightContent(), MakeStrategy<tools::RedLightGreenLightStrategy>},
     };
     for (const MiniGame& game : games)
         Register(game);
