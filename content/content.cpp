@@ -4,10 +4,13 @@
 #include "content/popup_templates.h"
 #include "content/scenes.h"
 #include "content/tutorial_templates.h"
+#include "engine/application.h"
 
 namespace content {
 
 void RegisterContent() {
+    engine::Application::SetProductInfo("Party Rush", "1.0.0", "com.lumoworks.partyrush",
+                                        "Lumoworks");
     RegisterCurrencyTemplates();
     RegisterPopupTemplates();
     RegisterTutorialTemplates();

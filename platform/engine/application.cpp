@@ -14,10 +14,10 @@ namespace {
 
 struct AppState {
     RuntimePlatform platform = RuntimePlatform::Android;
-    std::string productName = "Party Rush";
+    std::string productName = "Untitled";
     std::string version = "1.0.0";
-    std::string identifier = "com.lumoworks.partyrush";
-    std::string companyName = "Lumoworks";
+    std::string identifier = "untitled";
+    std::string companyName = "Unnamed";
     std::string dataPath;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::string> urls;

@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/application.h"
 #include "engine/math.h"
 
 namespace render_gl {
 
 struct WindowOptions {
-    std::string title = "Party Rush";
+    std::string title = engine::Application::productName();
     // Window points; a shown window shrinks, keeping its shape, to fit the display.
     int width = 540;
     int height = 960;
