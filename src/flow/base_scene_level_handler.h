@@ -12,12 +12,12 @@
 #include "engine/log.h"
 #include "engine/ui_rect_transform.h"
 #include "flow/game_service.h"
+#include "flow/itext_tutorials.h"
 #include "flow/level.h"
 #include "flow/level_service.h"
 #include "flow/mini_game_canvas_handler.h"
 #include "flow/scene_level_controller.h"
 #include "flow/scene_level_handler.h"
-#include "flow/itext_tutorials.h"
 #include "flow/text_tutorial_position.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
@@ -175,8 +175,7 @@ void BaseSceneLevelHandler<T>::ShowDefaultTutorialText() {
     if (!tutorials) return;
     defaultTextTutorial = tutorials->ShowTextTutorial(currentLevel->DefaultTutorialText(),
                                                       defaultTutorialTextPosition.get(), {0, 500});
-    if (!defaultTextTutorial)
-        engine::Log::Warning("The default tutorial text could not be made!");
+    if (!defaultTextTutorial) engine::Log::Warning("The default tutorial text could not be made!");
 }
 
 template <class T>

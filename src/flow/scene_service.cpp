@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/interface_ref.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "flow/iloading_screen.h"
 #include "framework/lumo_framework.h"
 #include "framework/progress_event.h"
-#include "core/interface_ref.h"
-#include "flow/iloading_screen.h"
 #include "pool/pool.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
