@@ -31,7 +31,11 @@ endfunction()
 # lumo_library(name [DEPS ...]): one static library of the folder's .cpp files (an interface
 # library when the folder has only headers), exporting the folder's headers.
 function(lumo_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE" "DEPS" ${ARGN})
+  if(ARG_INCLUDE)
+    message(FATAL_ERROR "lumo_library(${name}): INCLUDE is gone; a library exports its own "
+                        "folder's headers and reaches others' through DEPS")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
