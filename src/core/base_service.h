@@ -1,6 +1,7 @@
 #pragma once
 // The base of every game-framework service: registers itself when created, unregisters when
-// destroyed. Runs its creation hook at execution order -99.
+// destroyed. Runs its creation hook at execution order -99. The service is registered under its
+// own type T and under each of the Interfaces it implements.
 
 #include <memory>
 #include <string>
@@ -11,15 +12,16 @@
 
 namespace Lumoworks {
 
-template <class T>
-class BaseService : public engine::Component, public IService {
+template <class T, class... Interfaces>
+class BaseService : public engine::Component, public IService, public Interfaces... {
   public:
     // Starts the service once: registers it, then Initialize() (also when the registration was
     // refused as a duplicate).
-    void Init() {
+    void Init() override {
         if (isInitialized) return;
         isInitialized = true;
         Lumo::AddService<T>(static_cast<T*>(this));
+        (Lumo::AddService<Interfaces>(static_cast<T*>(this)), ...);
         Initialize();
     }
     bool IsInitialized() const { return isInitialized; }
@@ -32,6 +34,7 @@ class BaseService : public engine::Component, public IService {
     void Awake() override { Init(); }
     void OnDestroy() override {
         Lumo::RemoveService<T>(static_cast<T*>(this));
+        (Lumo::RemoveService<Interfaces>(static_cast<T*>(this)), ...);
         DeInitialize();
     }
 

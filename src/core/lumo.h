@@ -1,12 +1,15 @@
 #pragma once
 // The service registry: services register by type and are found by type. A service asked for
-// before it registered is found in the loaded scenes and started on the spot.
+// before it registered is found in the loaded scenes and started on the spot. A service may also
+// register under an interface it implements, so that a lower layer finds it without naming it.
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
+#include "core/iservice.h"
 #include "core/lumo_settings.h"
 #include "core/type_names.h"
 #include "engine/component.h"
@@ -17,15 +20,16 @@ namespace Lumoworks {
 
 class Lumo {
   public:
-    template <class T>
-    static void AddService(T* service) {
+    // Registers the service under T: its own type or an interface it implements.
+    template <class T, class S = T>
+    static void AddService(S* service) {
         auto& map = Services();
         auto it = map.find(typeid(T));
         if (it != map.end() && it->second.alive()) {
             engine::Log::Warning(FullTypeName<T>() + " service is already registered.");
             return;
         }
-        map[typeid(T)] = Entry{engine::Ref<engine::Object>(service), service};
+        map[typeid(T)] = Entry{engine::Ref<engine::Object>(service), static_cast<T*>(service)};
     }
 
     template <class T>
@@ -36,7 +40,10 @@ class Lumo {
             engine::Log::Warning("There is no service like : " + FullTypeName<T>());
             return nullptr;
         }
-        candidate->Init();
+        if constexpr (std::is_base_of_v<IService, T>)
+            candidate->Init();
+        else if (auto* service = dynamic_cast<IService*>(candidate))
+            service->Init();
         return Lookup<T>();
     }
 
@@ -47,11 +54,12 @@ class Lumo {
 
     // Removes the entry of T when it is this very service; a refused duplicate leaves the
     // registered one in place.
-    template <class T>
-    static void RemoveService(T* service) {
+    template <class T, class S = T>
+    static void RemoveService(S* service) {
         auto& map = Services();
         auto it = map.find(typeid(T));
-        if (it != map.end() && it->second.typed == static_cast<void*>(service)) map.erase(it);
+        if (it != map.end() && it->second.typed == static_cast<void*>(static_cast<T*>(service)))
+            map.erase(it);
     }
 
     // The settings asset "LumoSettings", loaded on first use; tried again while missing.

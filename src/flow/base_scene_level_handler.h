@@ -12,17 +12,15 @@
 #include "engine/log.h"
 #include "engine/ui_rect_transform.h"
 #include "flow/game_service.h"
+#include "flow/itext_tutorials.h"
 #include "flow/level.h"
 #include "flow/level_service.h"
 #include "flow/mini_game_canvas_handler.h"
 #include "flow/scene_level_controller.h"
 #include "flow/scene_level_handler.h"
-#include "presentation/text_tutorial.h"
-#include "presentation/text_tutorial_position.h"
-#include "presentation/tutorial_service.h"
+#include "flow/text_tutorial_position.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
-#include "tween/tweens.h"
 
 namespace Lumoworks::LevelSystem::MiniGame {
 
@@ -105,7 +103,8 @@ template <class T>
 void BaseSceneLevelHandler<T>::Init(std::shared_ptr<T> level) {
     currentLevel = std::move(level);
     if (!defaultTutorialTextPosition)
-        if (auto* tutorials = Lumo::GetService<TutorialSystem::TutorialService>())
+        if (auto* tutorials = dynamic_cast<engine::Component*>(
+                Lumo::GetService<TutorialSystem::ITextTutorials>()))
             if (auto* position =
                     tutorials->GetComponentInChildren<TutorialSystem::TextTutorialPosition>())
                 defaultTutorialTextPosition =
@@ -172,32 +171,24 @@ template <class T>
 void BaseSceneLevelHandler<T>::ShowDefaultTutorialText() {
     HideDefaultTextTutorial();
     if (!currentLevel || currentLevel->DefaultTutorialText().empty()) return;
-    auto* tutorials = Lumo::GetService<TutorialSystem::TutorialService>();
+    auto* tutorials = Lumo::GetService<TutorialSystem::ITextTutorials>();
     if (!tutorials) return;
-    auto* tutorial = tutorials->template Create<TutorialSystem::TextTutorial>();
-    if (!tutorial) {
-        engine::Log::Warning("The default tutorial text could not be made!");
-        return;
-    }
-    defaultTextTutorial = tutorial;
-    tutorial->SetText(currentLevel->DefaultTutorialText());
-    if (defaultTutorialTextPosition)
-        tutorial->SetAnchor(defaultTutorialTextPosition.get());
-    else
-        tutorial->SetAppearPosition({0, 500});
-    tutorial->Appear();
+    defaultTextTutorial = tutorials->ShowTextTutorial(currentLevel->DefaultTutorialText(),
+                                                      defaultTutorialTextPosition.get(), {0, 500});
+    if (!defaultTextTutorial) engine::Log::Warning("The default tutorial text could not be made!");
 }
 
 template <class T>
 void BaseSceneLevelHandler<T>::SetDefaultTutorialText(const std::string& text, bool withAnimation) {
-    if (defaultTextTutorial) defaultTextTutorial->SetText(text, withAnimation);
+    if (defaultTextTutorial && Lumo::HasService<TutorialSystem::ITextTutorials>())
+        Lumo::GetService<TutorialSystem::ITextTutorials>()->SetTextTutorialText(
+            *defaultTextTutorial, text, withAnimation);
 }
 
 template <class T>
 void BaseSceneLevelHandler<T>::HideDefaultTextTutorial() {
-    if (!defaultTextTutorial) return;
-    tween::Tweens::Kill(defaultTextTutorial->GetInstanceID());
-    defaultTextTutorial->Disappear();
+    if (defaultTextTutorial && Lumo::HasService<TutorialSystem::ITextTutorials>())
+        Lumo::GetService<TutorialSystem::ITextTutorials>()->HideTextTutorial(*defaultTextTutorial);
 }
 
 }  // namespace Lumoworks::LevelSystem::MiniGame

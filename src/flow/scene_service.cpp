@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/interface_ref.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "flow/iloading_screen.h"
 #include "framework/lumo_framework.h"
 #include "framework/progress_event.h"
 #include "pool/pool.h"
-#include "presentation/loading_panel.h"
-#include "presentation/panel_service.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
 
@@ -26,9 +26,9 @@ bool Done(const engine::AsyncOperationPtr& op) {
     return !op || op->isDone();
 }
 
-PanelSystem::LoadingPanel* LoadingPanelOrNone() {
-    if (!Lumo::HasService<PanelSystem::PanelService>()) return nullptr;
-    return Lumo::GetService<PanelSystem::PanelService>()->Get<PanelSystem::LoadingPanel>();
+ILoadingScreen* LoadingScreenOrNone() {
+    if (!Lumo::HasService<ILoadingScreenProvider>()) return nullptr;
+    return Lumo::GetService<ILoadingScreenProvider>()->LoadingScreen();
 }
 
 }  // namespace
@@ -178,15 +178,15 @@ tasks::Task<> SceneService::LoadRoutine(std::string name, int position) {
 
 tasks::Task<> SceneService::LoadBehindLoadingRoutine(std::string name, int position) {
     co_await tasks::WaitUntil([] { return engine::Time::frameCount() > 3; });
-    if (auto* panel = LoadingPanelOrNone()) {
-        engine::Ref<PanelSystem::LoadingPanel> ref(panel);
-        if (!panel->IsVisible()) panel->Appear();
-        co_await tasks::WaitUntil([ref] { return !ref || ref->IsVisible(); });
+    if (auto* screen = LoadingScreenOrNone()) {
+        InterfaceRef<ILoadingScreen> ref(screen);
+        if (!screen->IsLoadingScreenVisible()) screen->ShowLoadingScreen();
+        co_await tasks::WaitUntil([ref] { return !ref || ref->IsLoadingScreenVisible(); });
     }
     co_await LoadRoutine(name, position);
     co_await tasks::Seconds(0.1f);
-    if (auto* panel = LoadingPanelOrNone())
-        if (panel->IsVisible()) panel->Disappear();
+    if (auto* screen = LoadingScreenOrNone())
+        if (screen->IsLoadingScreenVisible()) screen->HideLoadingScreen();
 }
 
 bool SceneService::IsGameScene(const engine::Scene* scene) {

@@ -1,10 +1,18 @@
 #pragma once
-// An empty position marker.
+// Position markers of the default tutorial text.
 
 #include "engine/component.h"
 
+namespace Lumoworks::TutorialSystem {
+
+// Marks the rectangle under the tutorial system where a level's default tutorial text goes.
+class TextTutorialPosition : public engine::Component {};
+
+}  // namespace Lumoworks::TutorialSystem
+
 namespace Lumoworks::MiniGames {
 
+// The mini-game kit's marker of the same name; nothing looks it up.
 class TextTutorialPosition : public engine::Component {};
 
 }  // namespace Lumoworks::MiniGames

@@ -2,7 +2,6 @@
 
 #include "core/lumo.h"
 #include "engine/ui_canvas.h"
-#include "presentation/menu_service.h"
 #include "touch/touch.h"
 
 namespace Lumoworks::MiniGames {
@@ -16,7 +15,7 @@ float SnapBySign(float v) {
 }  // namespace
 
 void TouchJoystick::OnEnable() {
-    menuService = Lumo::GetService<MenuSystem::MenuService>();
+    menuService = Lumo::GetService<MenuSystem::IMenuCanvas>();
 }
 
 void TouchJoystick::OnDisable() {

@@ -2,17 +2,15 @@
 // A floating virtual joystick on the global finger events: the stick's centre is where the last
 // finger went down and is dragged behind the finger when it goes beyond full deflection.
 
+#include "core/interface_ref.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "flow/imenu_canvas.h"
 
 namespace touch {
 struct Finger;
-}
-
-namespace Lumoworks::MenuSystem {
-class MenuService;
 }
 
 namespace Lumoworks::MiniGames {
@@ -47,7 +45,7 @@ class TouchJoystick : public engine::Component {
     engine::Vector2 JoystickValue(engine::Vector2 screenPosition);
     float CanvasScaleFactor();
 
-    engine::Ref<MenuSystem::MenuService> menuService;
+    InterfaceRef<MenuSystem::IMenuCanvas> menuService;
     engine::EventToken downToken_ = 0;
     engine::EventToken updateToken_ = 0;
     engine::EventToken upToken_ = 0;

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/event.h"
-#include "framework/analytics/event_parameters.h"
-#include "framework/analytics/progression_data.h"
+#include "framework/event_parameters.h"
 #include "framework/lumo_framework_settings.h"
+#include "framework/progression_data.h"
 
 namespace Lumoworks::Framework {
 

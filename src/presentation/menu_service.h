@@ -9,16 +9,17 @@
 #include "engine/event.h"
 #include "engine/ui_canvas.h"
 #include "flow/game_state.h"
+#include "flow/imenu_canvas.h"
 #include "presentation/imenu.h"
 #include "tasks/task.h"
 
 namespace Lumoworks::MenuSystem {
 
-class MenuService : public BaseService<MenuService> {
+class MenuService : public BaseService<MenuService, IMenuCanvas> {
   public:
     engine::Event<IMenu*> OnMenuStateChanged;
 
-    engine::Canvas* Canvas();
+    engine::Canvas* Canvas() override;
     // The menus among the registered panels, in registration order (a new list each time).
     std::vector<IMenu*> Menus() const;
     IMenu* CurrentMenu() const;

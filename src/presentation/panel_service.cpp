@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "presentation/loading_panel.h"
 
 namespace Lumoworks::PanelSystem {
 
@@ -37,6 +38,10 @@ void PanelService::Remove(IPanel* panel) {
 bool PanelService::IsAnyVisible() const {
     auto list = Panels();
     return std::any_of(list.begin(), list.end(), [](IPanel* p) { return p->IsVisible(); });
+}
+
+ILoadingScreen* PanelService::LoadingScreen() const {
+    return Get<LoadingPanel>();
 }
 
 void PanelService::Initialize() {

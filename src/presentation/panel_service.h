@@ -6,6 +6,7 @@
 #include "core/base_service.h"
 #include "engine/template.h"
 #include "engine/ui_canvas.h"
+#include "flow/iloading_screen.h"
 #include "presentation/base_panel.h"
 
 namespace Lumoworks::PanelSystem {
@@ -33,7 +34,7 @@ struct PanelTemplate {
     }
 };
 
-class PanelService : public BaseService<PanelService> {
+class PanelService : public BaseService<PanelService, ILoadingScreenProvider> {
   public:
     std::vector<PanelTemplate> templates;  // editor-set
 
@@ -81,6 +82,8 @@ class PanelService : public BaseService<PanelService> {
         return p && p->IsVisible();
     }
     bool IsAnyVisible() const;
+    // The last registered loading panel.
+    ILoadingScreen* LoadingScreen() const override;
 
     void Initialize() override;
 

@@ -3,6 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "presentation/text_tutorial.h"
+#include "tween/tweens.h"
 
 namespace Lumoworks::TutorialSystem {
 
@@ -17,6 +19,30 @@ std::vector<IHandTutorial*> TutorialService::HandTutorials() const {
     for (auto* panel : Lumo::GetService<PanelSystem::PanelService>()->Panels())
         if (auto* tutorial = dynamic_cast<IHandTutorial*>(panel)) tutorials.push_back(tutorial);
     return tutorials;
+}
+
+engine::Ref<TextTutorial> TutorialService::ShowTextTutorial(const std::string& text,
+                                                            engine::RectTransform* anchor,
+                                                            engine::Vector2 appearPosition) {
+    auto* tutorial = Create<TextTutorial>();
+    if (!tutorial) return nullptr;
+    tutorial->SetText(text);
+    if (anchor)
+        tutorial->SetAnchor(anchor);
+    else
+        tutorial->SetAppearPosition(appearPosition);
+    tutorial->Appear();
+    return tutorial;
+}
+
+void TutorialService::SetTextTutorialText(TextTutorial& tutorial, const std::string& text,
+                                          bool withAnimation) {
+    tutorial.SetText(text, withAnimation);
+}
+
+void TutorialService::HideTextTutorial(TextTutorial& tutorial) {
+    tween::Tweens::Kill(tutorial.GetInstanceID());
+    tutorial.Disappear();
 }
 
 void TutorialService::Initialize() {

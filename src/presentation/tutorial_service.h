@@ -6,12 +6,13 @@
 #include "core/base_service.h"
 #include "engine/template.h"
 #include "engine/ui_canvas.h"
+#include "flow/itext_tutorials.h"
 #include "presentation/ihand_tutorial.h"
 #include "presentation/panel_service.h"
 
 namespace Lumoworks::TutorialSystem {
 
-class TutorialService : public BaseService<TutorialService> {
+class TutorialService : public BaseService<TutorialService, ITextTutorials> {
   public:
     // Editor-set: entries made with PanelTemplate::Of<the tutorial kind>(template).
     std::vector<PanelSystem::PanelTemplate> handTutorialPrefabs;
@@ -28,6 +29,13 @@ class TutorialService : public BaseService<TutorialService> {
     // not shown. Nothing (logged) without a template.
     template <class T>
     T* Create(engine::Canvas* canvas = nullptr, const engine::TemplateRef& templ = nullptr);
+
+    engine::Ref<TextTutorial> ShowTextTutorial(const std::string& text,
+                                               engine::RectTransform* anchor,
+                                               engine::Vector2 appearPosition) override;
+    void SetTextTutorialText(TextTutorial& tutorial, const std::string& text,
+                             bool withAnimation) override;
+    void HideTextTutorial(TextTutorial& tutorial) override;
 
     void Initialize() override;
 

@@ -33,12 +33,36 @@ class OtherService : public BaseService<OtherService> {
     CounterService* counterSeenAtStart = nullptr;
 };
 
+class IGreeter {
+  public:
+    virtual ~IGreeter() = default;
+    virtual int Greet() = 0;
+};
+
+// Registered under its own type and under the interface it implements.
+class GreeterService : public BaseService<GreeterService, IGreeter> {
+  public:
+    int Greet() override { return 7; }
+};
+
+class GreeterUser : public BaseService<GreeterUser> {
+  public:
+    void Initialize() override {
+        BaseService::Initialize();
+        greeterSeenAtStart = Lumo::GetService<IGreeter>();
+    }
+    IGreeter* greeterSeenAtStart = nullptr;
+};
+
 }  // namespace Lumoworks::Testing
 
 namespace {
 
 using Lumoworks::Lumo;
 using Lumoworks::Testing::CounterService;
+using Lumoworks::Testing::GreeterService;
+using Lumoworks::Testing::GreeterUser;
+using Lumoworks::Testing::IGreeter;
 using Lumoworks::Testing::OtherService;
 
 class ServiceRegistryTest : public testsupport::WorldTest {};
@@ -57,6 +81,35 @@ TEST_F(ServiceRegistryTest, ServiceRegistersWhenCreatedAndLeavesWhenDestroyed) {
     engine::World::Step();
     EXPECT_FALSE(Lumo::HasService<CounterService>());
     EXPECT_EQ(CounterService::deInitializeCalls, 1);
+}
+
+TEST_F(ServiceRegistryTest, AServiceIsFoundByTheInterfaceItRegistersUnderUntilDestroyed) {
+    auto* go = engine::GameObject::Create("svc");
+    auto* service = go->AddComponent<GreeterService>();
+    EXPECT_EQ(Lumo::GetService<GreeterService>(), service);
+    ASSERT_EQ(Lumo::GetService<IGreeter>(), static_cast<IGreeter*>(service));
+    EXPECT_EQ(Lumo::GetService<IGreeter>()->Greet(), 7);
+
+    engine::Destroy(go);
+    engine::World::Step();
+    EXPECT_FALSE(Lumo::HasService<IGreeter>());
+    engine::LogCapture log;
+    EXPECT_EQ(Lumo::GetService<IGreeter>(), nullptr);
+    EXPECT_EQ(log.Count("There is no service like : Lumoworks.Testing.IGreeter"), 1);
+}
+
+TEST_F(ServiceRegistryTest, AServiceAskedForByItsInterfaceBeforeItsCreationHookStartsAtOnce) {
+    GreeterUser* user = nullptr;
+    GreeterService* greeter = nullptr;
+    {
+        engine::World::BuildScope build;
+        auto* go = engine::GameObject::Create("services");
+        user = go->AddComponent<GreeterUser>();
+        greeter = go->AddComponent<GreeterService>();
+    }
+    EXPECT_EQ(user->greeterSeenAtStart, static_cast<IGreeter*>(greeter));
+    EXPECT_TRUE(greeter->IsInitialized());
+    EXPECT_EQ(Lumo::GetService<GreeterService>(), greeter);
 }
 
 TEST_F(ServiceRegistryTest, DuplicateIsRefusedButInitialisedAndItsDestructionKeepsTheLiveOne) {

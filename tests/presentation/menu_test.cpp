@@ -7,6 +7,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "flow/game_service.h"
+#include "flow/touch_joystick.h"
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
 #include "presentation/home_menu.h"
@@ -14,6 +15,7 @@
 #include "presentation/panel_service.h"
 #include "support/recording_framework_handler.h"
 #include "support/world_fixture.h"
+#include "touch/touch.h"
 
 namespace {
 
@@ -163,6 +165,20 @@ TEST_F(MenuTest, ShowOfATypeWithoutAMenuHidesTheCurrentOne) {
     EXPECT_EQ(menus->CurrentMenu(), nullptr);
     EXPECT_FALSE(playing->IsVisible());
     EXPECT_FALSE(menus->IsAnyVisible());
+}
+
+TEST_F(MenuTest, TheTouchJoystickMeasuresDeflectionOnTheMenuCanvasScale) {
+    menus->Canvas()->SetScaleFactor(2);
+    auto* joystick =
+        engine::GameObject::Create("Joystick")->AddComponent<Lumoworks::MiniGames::TouchJoystick>();
+    engine::Vector2 value;
+    joystick->OnJoystickUpdate.Subscribe([&](engine::Vector2 v) { value = v; });
+    joystick->ToggleTouchEvents(true);
+    touch::Touch::SimulateDown(0, {400, 300});
+    engine::World::Step();
+    touch::Touch::SimulateMove(0, {464, 300});
+    engine::World::Step();
+    EXPECT_NEAR(value.x, 0.25f, 1e-4f) << "64 px of 128 px at scale 2";
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "framework/analytics/custom_duration.h"
-#include "framework/analytics/event_parameters.h"
-#include "framework/analytics/progression_data.h"
+#include "framework/event_parameters.h"
 #include "framework/lumo_framework_settings.h"
+#include "framework/progression_data.h"
 
 namespace Lumoworks::Framework::Analytics {
 

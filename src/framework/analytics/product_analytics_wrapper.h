@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/analytics/event_parameters.h"
+#include "framework/event_parameters.h"
 
 namespace Lumoworks::Framework::Analytics {
 

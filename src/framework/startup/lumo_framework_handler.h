@@ -12,9 +12,9 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/template.h"
-#include "framework/analytics/progression_data.h"
 #include "framework/consent/app_tracking_result.h"
 #include "framework/lumo_framework.h"
+#include "framework/progression_data.h"
 #include "tasks/task.h"
 
 namespace Lumoworks::Framework {

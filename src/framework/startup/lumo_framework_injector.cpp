@@ -9,8 +9,8 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/world.h"
-#include "framework/lumo_popup_handler_installer.h"
 #include "framework/startup/lumo_framework_handler.h"
+#include "framework/startup/lumo_popup_handler_installer.h"
 
 namespace Lumoworks::Framework {
 

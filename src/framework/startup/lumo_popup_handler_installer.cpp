@@ -1,7 +1,7 @@
-#include "framework/lumo_popup_handler_installer.h"
+#include "framework/startup/lumo_popup_handler_installer.h"
 
 #include "di/container.h"
-#include "framework/lumo_popup_installer.h"
+#include "framework/startup/lumo_popup_installer.h"
 
 namespace Lumoworks::Framework {
 

@@ -1,4 +1,4 @@
-#include "framework/analytics/event_parameters.h"
+#include "framework/event_parameters.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "framework/lumo_popup_installer.h"
+#include "framework/startup/lumo_popup_installer.h"
 
 #include "di/container.h"
 #include "framework/analytics/lumo_analytics.h"

@@ -1,4 +1,4 @@
-#include "framework/analytics/progression_data.h"
+#include "framework/progression_data.h"
 
 #include <fmt/format.h>
 

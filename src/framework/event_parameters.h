@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "framework/analytics/progression_data.h"
+#include "framework/progression_data.h"
 
 namespace Lumoworks::Framework::Analytics {
 
