@@ -506,7 +506,6 @@ void World::Shutdown() {
 void World::Reset() {
     auto& s = State();
     DestroyEverything();
-    s.resetting.Invoke();
     WorldContext::Clear();
     s.buildList.clear();
     s.time = s.unscaledTime = s.fixedTime = s.accumulator = 0;
@@ -525,10 +524,6 @@ void World::Reset() {
     Application::SetQuitting(false);
     Application::SetPlaying(true);
     Application::ClearQuitRequest();
-}
-
-Event<>& World::resetting() {
-    return State().resetting;
 }
 
 // ---- time ----

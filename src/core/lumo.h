@@ -4,14 +4,13 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 
 #include "core/lumo_settings.h"
 #include "core/type_names.h"
 #include "engine/component.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace Lumoworks {
 
@@ -19,13 +18,12 @@ class Lumo {
   public:
     template <class T>
     static void AddService(T* service) {
-        auto& map = Services();
-        auto it = map.find(typeid(T));
-        if (it != map.end() && it->second.alive()) {
+        Entry<T>& entry = Registered<T>();
+        if (entry.alive()) {
             engine::Log::Warning(FullTypeName<T>() + " service is already registered.");
             return;
         }
-        map[typeid(T)] = Entry{engine::Ref<engine::Object>(service), service};
+        entry = Entry<T>{engine::Ref<engine::Object>(service), service};
     }
 
     template <class T>
@@ -49,34 +47,35 @@ class Lumo {
     // registered one in place.
     template <class T>
     static void RemoveService(T* service) {
-        auto& map = Services();
-        auto it = map.find(typeid(T));
-        if (it != map.end() && it->second.typed == static_cast<void*>(service)) map.erase(it);
+        Entry<T>& entry = Registered<T>();
+        if (entry.service == service) entry = {};
     }
 
     // The settings asset "LumoSettings", loaded on first use; tried again while missing.
     static std::shared_ptr<LumoSettings> Settings();
 
   private:
+    // The world's registration of the service type T.
+    template <class T>
     struct Entry {
         engine::Ref<engine::Object> object;
-        void* typed = nullptr;
+        T* service = nullptr;
         bool alive() const { return static_cast<bool>(object); }
     };
+    template <class T>
+    static Entry<T>& Registered() {
+        return engine::WorldContext::Get<Entry<T>>();
+    }
 
     template <class T>
     static T* Lookup() {
-        auto& map = Services();
-        auto it = map.find(typeid(T));
-        if (it == map.end()) return nullptr;
-        if (!it->second.alive()) {
-            map.erase(it);
+        Entry<T>& entry = Registered<T>();
+        if (!entry.alive()) {
+            entry = {};
             return nullptr;
         }
-        return static_cast<T*>(it->second.typed);
+        return entry.service;
     }
-
-    static std::unordered_map<std::type_index, Entry>& Services();
 };
 
 }  // namespace Lumoworks
