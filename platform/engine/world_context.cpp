@@ -1,5 +1,7 @@
 #include "engine/world_context.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace {
 struct Entry {
     std::atomic<void*>* slot;
     void (*destroy)(void*);
+    bool holdsCode;
 };
 
 struct Registry {
@@ -26,27 +29,32 @@ Registry& R() {
 
 }  // namespace
 
-void* WorldContext::Make(std::atomic<void*>& slot, void* (*make)(), void (*destroy)(void*)) {
+void* WorldContext::Make(std::atomic<void*>& slot, void* (*make)(), void (*destroy)(void*),
+                         bool holdsCode) {
     std::lock_guard lock(R().mutex);
     if (void* state = slot.load(std::memory_order_acquire)) return state;
     void* state = make();
     slot.store(state, std::memory_order_release);
-    R().entries.push_back({&slot, destroy});
+    R().entries.push_back({&slot, destroy, holdsCode});
     return state;
 }
 
 void WorldContext::Clear() {
     for (;;) {
-        Entry newest;
+        Entry next;
         {
             std::lock_guard lock(R().mutex);
-            if (R().entries.empty()) return;
-            newest = R().entries.back();
-            R().entries.pop_back();
+            auto& entries = R().entries;
+            if (entries.empty()) return;
+            auto it = std::find_if(entries.rbegin(), entries.rend(),
+                                   [](const Entry& e) { return e.holdsCode; });
+            auto pick = it != entries.rend() ? std::prev(it.base()) : std::prev(entries.end());
+            next = *pick;
+            entries.erase(pick);
         }
         // Outside the lock: a destructor may wait for a thread that asks for a state.
-        newest.destroy(newest.slot->load(std::memory_order_acquire));
-        newest.slot->store(nullptr, std::memory_order_release);
+        next.destroy(next.slot->load(std::memory_order_acquire));
+        next.slot->store(nullptr, std::memory_order_release);
     }
 }
 

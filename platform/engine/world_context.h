@@ -17,7 +17,7 @@ class WorldContext {
     static T& Get() {
         if (void* state = Slot<T>::state.load(std::memory_order_acquire))
             return *static_cast<T*>(state);
-        return *static_cast<T*>(Make(Slot<T>::state, &New<T>, &Delete<T>));
+        return *static_cast<T*>(Make(Slot<T>::state, &New<T>, &Delete<T>, HoldsCode<T>()));
     }
     // The world's T when it has been made, else null.
     template <class T>
@@ -25,8 +25,8 @@ class WorldContext {
         return static_cast<T*>(Slot<T>::state.load(std::memory_order_acquire));
     }
 
-    // Destroys every state, newest first; a state made meanwhile is destroyed too. A state
-    // stays reachable while its destructor runs.
+    // Destroys every state, those that hold code first, newest first; a state made meanwhile is
+    // destroyed too. A state stays reachable while its destructor runs.
     static void Clear();
 
   private:
@@ -42,7 +42,15 @@ class WorldContext {
     static void Delete(void* state) {
         delete static_cast<T*>(state);
     }
-    static void* Make(std::atomic<void*>& slot, void* (*make)(), void (*destroy)(void*));
+    template <class T>
+    static constexpr bool HoldsCode() {
+        if constexpr (requires { T::kHoldsCode; })
+            return T::kHoldsCode;
+        else
+            return false;
+    }
+    static void* Make(std::atomic<void*>& slot, void* (*make)(), void (*destroy)(void*),
+                      bool holdsCode);
 };
 
 }  // namespace engine

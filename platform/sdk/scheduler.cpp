@@ -79,6 +79,8 @@ void RunDue();
 // While it lives, what is due runs in the frame's input phase. It ends with the background work
 // given so far; what waits for the main thread is dropped.
 struct State {
+    static constexpr bool kHoldsCode = true;
+
     State() : input(engine::World::AddPhaseHandler(engine::Phase::Input, RunDue)) {}
     ~State() {
         engine::World::RemovePhaseHandler(input);

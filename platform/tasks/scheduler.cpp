@@ -23,6 +23,8 @@ void KillAll();
 
 // While it lives, routines and tasks resume in the frame loop; what is left is killed with it.
 struct SchedulerState {
+    static constexpr bool kHoldsCode = true;
+
     SchedulerState()
         : tick(engine::World::AddPhaseHandler(engine::Phase::Tasks, Tick)),
           endOfFrame(engine::World::AddPhaseHandler(engine::Phase::EndOfFrame, EndOfFrame)) {}

@@ -18,6 +18,8 @@ class Manager {
     static constexpr int kDefaultTweenCapacity = 200;
     static constexpr int kDefaultSequenceCapacity = 50;
     static constexpr Ease kDefaultEase = Ease::OutQuad;
+    // Goes before the world's other state, which the tweens' callbacks may use.
+    static constexpr bool kHoldsCode = true;
 
     // The world's manager; it runs the frame update while it lives.
     static Manager& Get();

@@ -35,6 +35,12 @@ struct Tracked {
     int value = N * 10;
 };
 
+// Holds the world's code: goes before the other states.
+struct Code {
+    static constexpr bool kHoldsCode = true;
+    ~Code() { Destroyed().push_back("code"); }
+};
+
 // Its destructor needs a state that was not made yet: that one goes too.
 struct NeedsLateState {
     ~NeedsLateState() { WorldContext::Get<Tracked<9>>(); }
@@ -83,12 +89,14 @@ TEST_F(WorldContextTest, AStateIsMadeOnFirstUseAndKeptUntilTheReset) {
 TEST_F(WorldContextTest, AResetDestroysTheStatesNewestFirstAfterEveryObject) {
     WorldContext::Get<Counter>().value = 7;
     WorldContext::Get<Tracked<1>>();
+    WorldContext::Get<Code>();
     WorldContext::Get<NeedsLateState>();
     WorldContext::Get<Tracked<2>>();
     engine::GameObject::Create("reader")->AddComponent<Reader>();
     World::Reset();
-    EXPECT_EQ(Destroyed(), (std::vector<std::string>{"destroy hook sees 7", "tracked 2 sees 20",
-                                                     "tracked 9 sees 90", "tracked 1 sees 10"}));
+    EXPECT_EQ(Destroyed(),
+              (std::vector<std::string>{"destroy hook sees 7", "code", "tracked 2 sees 20",
+                                        "tracked 9 sees 90", "tracked 1 sees 10"}));
     EXPECT_EQ(WorldContext::Find<Tracked<9>>(), nullptr) << "made while the context went";
 }
 
