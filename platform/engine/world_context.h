@@ -3,7 +3,10 @@
 // the service registry...): one object per type, made on first use and owned by the world. A
 // world reset destroys them, newest first, once every object is gone; the next use makes a
 // fresh one. A state whose destructor needs another state asks for that one in its constructor,
-// so that the other one is older and outlives it.
+// so that the other one is older and outlives it. A state that holds the world's code (tasks,
+// tweens, callbacks waiting to run) says so, and goes before the others, which that code may use:
+//
+//     static constexpr bool kHoldsCode = true;
 
 #include <atomic>
 
