@@ -7,13 +7,17 @@
 #include "engine/time.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
+#include "engine/world_context.h"
 
 namespace engine {
 
 namespace {
+struct Instances {
+    std::vector<Ref<EventSystem>> enabled;
+};
+
 std::vector<Ref<EventSystem>>& Enabled() {
-    static std::vector<Ref<EventSystem>> enabled;
-    return enabled;
+    return WorldContext::Get<Instances>().enabled;
 }
 
 // Seconds of unscaled time between presses that count as one series of clicks.

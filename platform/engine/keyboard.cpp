@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace engine {
 
@@ -25,24 +26,22 @@ struct Key {
     bool up = false;
 };
 
-struct State {
-    std::vector<Command> queue;
-    std::array<Key, kKeyCount> keys{};
-};
-
 void Process();
 
+// While it lives, the keys are processed in the frame's input phase.
+struct State {
+    State() : input(World::AddPhaseHandler(Phase::Input, Process)) {}
+    ~State() { World::RemovePhaseHandler(input); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    std::vector<Command> queue;
+    std::array<Key, kKeyCount> keys{};
+    int input;
+};
+
 State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        World::AddPhaseHandler(Phase::Input, Process);
-        World::resetting().Subscribe([s] {
-            s->queue.clear();
-            s->keys = {};
-        });
-        return s;
-    }();
-    return *state;
+    return WorldContext::Get<State>();
 }
 
 bool Known(KeyCode key) {

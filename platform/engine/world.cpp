@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/world_context.h"
 #include "engine/world_state.h"
 
 namespace engine {
@@ -505,7 +506,7 @@ void World::Shutdown() {
 void World::Reset() {
     auto& s = State();
     DestroyEverything();
-    s.resetting.Invoke();
+    WorldContext::Clear();
     s.buildList.clear();
     s.time = s.unscaledTime = s.fixedTime = s.accumulator = 0;
     s.deltaTime = s.unscaledDeltaTime = 0;
@@ -523,10 +524,6 @@ void World::Reset() {
     Application::SetQuitting(false);
     Application::SetPlaying(true);
     Application::ClearQuitRequest();
-}
-
-Event<>& World::resetting() {
-    return State().resetting;
 }
 
 // ---- time ----

@@ -49,10 +49,9 @@ class World {
     // The quit sequence: quit hooks, Application::quitting(), then every object is destroyed.
     // Runs once; later calls do nothing.
     static void Shutdown();
-    // Destroys every object and scene (with their destroy hooks) and starts time afresh.
+    // Destroys every object and scene (with their destroy hooks), then the subsystems' state
+    // (WorldContext), and starts time afresh.
     static void Reset();
-    // Raised by Reset once every object is gone, for subsystems to drop their state.
-    static Event<>& resetting();
 
     // While building (a scene or a template), new components wait; they wake together when the
     // outermost build ends, sorted by execution order and creation.

@@ -116,7 +116,6 @@ struct WorldState {
     Event<Scene*, LoadSceneMode> sceneLoaded;
     Event<Scene*> sceneUnloaded;
     Event<Scene*, Scene*> activeSceneChanged;
-    Event<> resetting;
     bool shutDown = false;
 };
 

@@ -1,6 +1,7 @@
 #include "haptics/haptics.h"
 
 #include "engine/time.h"
+#include "engine/world_context.h"
 
 namespace haptics {
 
@@ -11,9 +12,9 @@ struct HapticsState {
     std::vector<PlayedHaptic> played;
 };
 
+// A fresh world plays haptics and has played none.
 HapticsState& S() {
-    static HapticsState state;
-    return state;
+    return engine::WorldContext::Get<HapticsState>();
 }
 
 double LengthOf(HapticPattern pattern) {

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 #include "nav/path_search.h"
 #include "nav/tag_region.h"
 
@@ -12,10 +13,24 @@ namespace nav {
 
 namespace {
 
-// Enabled instances, in the order they were enabled.
+struct Instances {
+    Instances() = default;
+    ~Instances() { engine::World::RemovePhaseHandler(calculation); }
+    Instances(const Instances&) = delete;
+    Instances& operator=(const Instances&) = delete;
+
+    // Enabled instances, in the order they were enabled.
+    std::vector<engine::Ref<AstarPath>> enabled;
+    // The queued paths are calculated in the frame's input phase once an instance has woken.
+    int calculation = 0;
+};
+
+Instances& I() {
+    return engine::WorldContext::Get<Instances>();
+}
+
 std::vector<engine::Ref<AstarPath>>& Enabled() {
-    static std::vector<engine::Ref<AstarPath>> enabled;
-    return enabled;
+    return I().enabled;
 }
 
 void RunCallback(const std::shared_ptr<Path>& path) {
@@ -38,11 +53,8 @@ AstarPath* AstarPath::active() {
 }
 
 void AstarPath::Awake() {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        engine::World::AddPhaseHandler(engine::Phase::Input, CalculateQueued);
-    }
+    if (!I().calculation)
+        I().calculation = engine::World::AddPhaseHandler(engine::Phase::Input, CalculateQueued);
     if (scanOnStartup) Scan();
 }
 

@@ -1,6 +1,7 @@
 #include "physics/physics_settings.h"
 
 #include "engine/log.h"
+#include "engine/world_context.h"
 #include "physics/physics.h"
 
 namespace engine::detail {
@@ -22,14 +23,7 @@ bool PhysicsSettings::LayersCollide(int a, int b) const {
 }
 
 PhysicsSettings& Settings() {
-    static PhysicsSettings settings;
-    return settings;
-}
-
-void ResetSettings() {
-    int version = Settings().matrixVersion;
-    Settings() = PhysicsSettings();
-    Settings().matrixVersion = version + 1;
+    return WorldContext::Get<PhysicsSettings>();
 }
 
 }  // namespace engine::detail

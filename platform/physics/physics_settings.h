@@ -20,8 +20,7 @@ struct PhysicsSettings {
     bool LayersCollide(int a, int b) const;
 };
 
+// The world's settings, at their start values in a fresh world.
 PhysicsSettings& Settings();
-// Back to the start values (the world is being reset).
-void ResetSettings();
 
 }  // namespace engine::detail

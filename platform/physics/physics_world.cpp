@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 #include "physics/character_controller.h"
 #include "physics/physics_settings.h"
 
@@ -28,22 +29,6 @@ constexpr int kPassiveGroup = 2;
 // Gaps within which shapes count as touching: triggers, and contacts of bodies.
 constexpr float kTriggerOffset = 0.01f;
 constexpr float kContactOffset = 0.02f;
-
-PhysicsWorld* instance = nullptr;
-
-void InstallHooks() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    World::AddPhaseHandler(Phase::FixedStep, [] {
-        if (instance) instance->Step(Time::fixedDeltaTime());
-    });
-    World::resetting().Subscribe([] {
-        delete instance;
-        instance = nullptr;
-        ResetSettings();
-    });
-}
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -136,15 +121,11 @@ struct PairTest : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
-    if (!instance) {
-        InstallHooks();
-        instance = new PhysicsWorld();
-    }
-    return *instance;
+    return WorldContext::Get<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
-    return instance;
+    return WorldContext::Find<PhysicsWorld>();
 }
 
 PhysicsWorld::PhysicsWorld() {
@@ -169,9 +150,12 @@ PhysicsWorld::PhysicsWorld() {
     queries_->setForceUpdateAllAabbs(false);
     queries_->getDispatchInfo().m_deterministicOverlappingPairs = true;
     matrixVersion_ = Settings().matrixVersion;
+    stepHandler_ =
+        World::AddPhaseHandler(Phase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    World::RemovePhaseHandler(stepHandler_);
     for (auto& e : colliders_) {
         RemoveProxy(*e);
         RemoveSolid(*e);

@@ -58,9 +58,9 @@ struct BodyEntry {
 
 class PhysicsWorld {
   public:
-    // The world, made on first use.
+    // The world's physics, made on first use; it steps in the fixed steps while it lives.
     static PhysicsWorld& Get();
-    // The world when one exists.
+    // The world's physics when it exists.
     static PhysicsWorld* Existing();
 
     PhysicsWorld();
@@ -131,6 +131,7 @@ class PhysicsWorld {
     std::unordered_set<uint64_t> touchingTriggers_;
     int matrixVersion_ = -1;
     ContactEvents events_;
+    int stepHandler_ = 0;
 };
 
 }  // namespace engine::detail

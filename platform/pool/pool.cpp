@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 #include "pool/poolable.h"
 
 namespace pool {
@@ -26,22 +27,8 @@ struct PoolState {
     engine::Event<GameObject*> despawned;
 };
 
-void Forget();
-
 PoolState& S() {
-    static PoolState state;
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        engine::World::resetting().Subscribe(Forget);
-    }
-    return state;
-}
-
-void Forget() {
-    S().instances.clear();
-    S().spawned.Clear();
-    S().despawned.Clear();
+    return engine::WorldContext::Get<PoolState>();
 }
 
 // Drops the instances whose objects are gone.

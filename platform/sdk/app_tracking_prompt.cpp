@@ -70,8 +70,6 @@ class AppTrackingPromptStandIn : public IAppTrackingPrompt {
         });
     }
 
-    void Reset() { *this = AppTrackingPromptStandIn(); }
-
   private:
     static constexpr const char* kDefaultStatus = "3";
     static constexpr const char* kDefaultDialogAnswer = "0";

@@ -91,12 +91,6 @@ class AttributionStandIn final : public Attribution {
         Write("SetPushToken", {{"pushToken", "<set>"}});
     }
 
-    void Reset() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        started_ = false;
-        deviceId_.clear();
-    }
-
   private:
     void Write(const char* call, nlohmann::json fields) {
         if (!started_) fields["dropped"] = "not started";

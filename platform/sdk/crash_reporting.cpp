@@ -27,8 +27,6 @@ class CrashReportingStandIn final : public CrashReporting {
         Write("LogException", {{"message", exception.what()}});
     }
 
-    void Reset() { collectionEnabled_ = true; }
-
   private:
     void Write(const char* call, nlohmann::json fields) {
         if (!collectionEnabled_) fields["dropped"] = true;

@@ -121,12 +121,6 @@ class HeaderBiddingStandIn final : public HeaderBidding {
         return {BidResponse{keywords, price}, ""};
     }
 
-    void Reset() {
-        initialized_ = false;
-        bids_.clear();
-        rng_.reset();
-    }
-
   private:
     Rng& rng() {
         if (!rng_) rng_.emplace(kSdk);

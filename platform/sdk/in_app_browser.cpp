@@ -1,13 +1,17 @@
 #include "sdk/in_app_browser.h"
 
 #include "engine/application.h"
+#include "engine/world_context.h"
 
 namespace sdk {
 
 namespace {
+struct Opened {
+    std::vector<BrowserPage> pages;
+};
+
 std::vector<BrowserPage>& Pages() {
-    static std::vector<BrowserPage> pages;
-    return pages;
+    return engine::WorldContext::Get<Opened>().pages;
 }
 }  // namespace
 

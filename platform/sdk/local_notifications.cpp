@@ -57,8 +57,6 @@ class LocalNotificationsStandIn : public ILocalNotifications {
 
     const std::vector<LocalNotification>& scheduled() const override { return scheduled_; }
 
-    void Reset() { *this = LocalNotificationsStandIn(); }
-
   private:
     std::optional<bool> permission_;
     std::vector<LocalNotification> scheduled_;

@@ -282,32 +282,6 @@ class MediationStandIn final : public Mediation {
         std::erase_if(impressionListeners_, [id](const auto& entry) { return entry.first == id; });
     }
 
-    // Called once the background thread is idle and the scheduled answers are dropped.
-    void Reset() {
-        for (auto* event :
-             {&OnBannerClicked, &OnInterstitialLoaded, &OnInterstitialShown, &OnInterstitialClicked,
-              &OnInterstitialDismissed, &OnInterstitialExpired, &OnRewardedVideoLoaded,
-              &OnRewardedVideoExpired, &OnRewardedVideoShown, &OnRewardedVideoClicked,
-              &OnRewardedVideoClosed, &OnRewardedVideoLeavingApplication})
-            event->Clear();
-        for (auto* event : {&OnBannerFailed, &OnInterstitialFailed, &OnRewardedVideoFailed,
-                            &OnRewardedVideoFailedToPlay})
-            event->Clear();
-        OnSdkInitialized.Clear();
-        OnBannerLoaded.Clear();
-        OnRewardedVideoReceivedReward.Clear();
-        {
-            std::lock_guard<std::mutex> lock(listenersMutex_);
-            impressionListeners_.clear();
-        }
-        initializing_ = false;
-        initialized_ = false;
-        consentDecided_ = false;
-        plugins_.clear();
-        units_.clear();
-        rng_.reset();
-    }
-
   private:
     Unit* Find(Kind kind, const std::string& adUnitId) {
         auto& units = units_[kind];

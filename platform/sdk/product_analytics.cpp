@@ -78,8 +78,6 @@ class ProductAnalyticsStandIn final : public ProductAnalytics {
                          });
     }
 
-    void Reset() { collectionEnabled_ = true; }
-
   private:
     std::atomic<bool> collectionEnabled_{true};
 };

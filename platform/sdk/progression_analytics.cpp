@@ -57,12 +57,6 @@ class ProgressionAnalyticsStandIn final : public ProgressionAnalytics {
         Record::Write(kName, "SetEventSubmission", {{"enabled", enabled}});
     }
 
-    void Reset() {
-        settings_ = {};
-        initialized_ = false;
-        submissionEnabled_ = true;
-    }
-
   private:
     ProgressionAnalyticsSettings settings_;
     bool initialized_ = false;

@@ -41,13 +41,6 @@ class PushMessagingStandIn final : public PushMessaging {
         }
     }
 
-    void Reset() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        listeners_.clear();
-        token_.reset();
-        requested_ = false;
-    }
-
   private:
     static void Deliver(const TokenListener& listener, const std::string& token) {
         Record::Write(kName, "TokenReceived", {{"token", "<set>"}});

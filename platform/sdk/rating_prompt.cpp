@@ -101,9 +101,6 @@ class RatingPromptStandIn : public IRatingPrompt {
         if (adapter_) adapter_->SetDismissCallback([this](RatingChoice choice) { Answer(choice); });
     }
 
-    // A world reset drops the scheduled answers; this forgets the rest.
-    void Reset() { *this = RatingPromptStandIn(); }
-
   private:
     // Why the prompt may not show now; empty when it may.
     std::string Refusal() const {

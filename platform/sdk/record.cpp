@@ -9,33 +9,41 @@
 #include "engine/files.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
+#include "sdk/scheduler.h"
 
 namespace sdk {
 
 namespace {
 
+void Stamp();
+
 struct State {
+    State() : input(engine::World::AddPhaseHandler(engine::Phase::Input, Stamp)) {}
+    // The background work still given may write; it ends first.
+    ~State() {
+        engine::World::RemovePhaseHandler(input);
+        Scheduler::DrainBackground();
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
     std::mutex mutex;
     std::vector<nlohmann::json> lines;
     // The main thread, and the time of its frame for writers on other threads (the engine's
     // clock is the main thread's to read).
     std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<double> frameTime{0};
+    int input;
 };
 
 // First used on the main thread: a stand-in records its set-up before any of its threads runs.
 State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::AddPhaseHandler(
-            engine::Phase::Input, [s] { s->frameTime = engine::Time::unscaledTimeAsDouble(); });
-        engine::World::resetting().Subscribe([s] {
-            Record::Clear();
-            s->frameTime = 0;
-        });
-        return s;
-    }();
-    return *state;
+    return engine::WorldContext::Get<State>();
+}
+
+void Stamp() {
+    S().frameTime = engine::Time::unscaledTimeAsDouble();
 }
 
 double Now() {

@@ -154,16 +154,6 @@ class RemoteConfigStandIn final : public RemoteConfig {
         file_ = std::move(path);
     }
 
-    void Reset() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        file_.clear();
-        defaults_.clear();
-        fetched_.clear();
-        active_.clear();
-        fetchedIsNew_ = false;
-        lastFetch_.reset();
-    }
-
   private:
     std::mutex mutex_;
     std::string file_;

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace sdk {
 
@@ -73,30 +74,32 @@ class Worker {
     bool stopping_ = false;
 };
 
+void RunDue();
+
+// While it lives, what is due runs in the frame's input phase. It ends with the background work
+// given so far; what waits for the main thread is dropped.
 struct State {
+    static constexpr bool kHoldsCode = true;
+
+    State() : input(engine::World::AddPhaseHandler(engine::Phase::Input, RunDue)) {}
+    ~State() {
+        engine::World::RemovePhaseHandler(input);
+        worker.Stop();
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
     std::mutex mutex;
     std::vector<Scheduler::Callback> posted;
     std::vector<Timed> timed;
     long order = 0;
     Worker worker;
+    int input;
 };
-
-void RunDue();
 
 // First used on the main thread: a stand-in schedules before any of its threads runs.
 State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::AddPhaseHandler(engine::Phase::Input, RunDue);
-        engine::World::resetting().Subscribe([s] {
-            s->worker.Stop();
-            std::lock_guard<std::mutex> lock(s->mutex);
-            s->posted.clear();
-            s->timed.clear();
-        });
-        return s;
-    }();
-    return *state;
+    return engine::WorldContext::Get<State>();
 }
 
 void RunDue() {
@@ -146,7 +149,7 @@ void Scheduler::InBackground(Callback callback) {
 }
 
 void Scheduler::DrainBackground() {
-    S().worker.Drain();
+    if (State* state = engine::WorldContext::Find<State>()) state->worker.Drain();
 }
 
 int Scheduler::pending() {

@@ -2,19 +2,19 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace sdk {
 
 namespace {
 
-// A world reset (a new test) starts without a script.
+struct State {
+    nlohmann::json script = nlohmann::json::object();
+};
+
+// A fresh world (a new test) starts without a script.
 nlohmann::json& Current() {
-    static nlohmann::json script = [] {
-        engine::World::resetting().Subscribe([] { Script::Clear(); });
-        return nlohmann::json::object();
-    }();
-    return script;
+    return engine::WorldContext::Get<State>().script;
 }
 
 }  // namespace

@@ -37,9 +37,6 @@ class SocialStandIn final : public Social {
         Record::Write(kName, "LogAppEvent", fields);
     }
 
-    // Pending answers are dropped by the scheduler's own reset.
-    void Reset() { initialized_ = false; }
-
   private:
     nlohmann::json Dropped() const {
         return initialized_ ? nlohmann::json::object() : nlohmann::json{{"dropped", true}};

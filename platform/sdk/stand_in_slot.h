@@ -1,14 +1,13 @@
 #pragma once
-// Where an SDK interface is reached: the local stand-in, or a replacement that tests put in its
-// place. A world reset puts the stand-in back, in its start state.
+// Where an SDK interface is reached: the world's stand-in, or a replacement that tests put in its
+// place. A fresh world has a fresh stand-in in the slot.
 
-#include "engine/world.h"
+#include "engine/world_context.h"
 #include "sdk/scheduler.h"
 
 namespace sdk {
 
-// StandIn implements Interface (and Reset() when it keeps state); the slot is made on first
-// use.
+// StandIn implements Interface; the world's slot is made on first use.
 template <class Interface, class StandIn>
 class StandInSlot {
   public:
@@ -17,18 +16,14 @@ class StandInSlot {
     static void Use(Interface* sdk) { Instance().current_ = sdk ? sdk : &Instance().standIn_; }
     static StandIn& standIn() { return Instance().standIn_; }
 
+    StandInSlot() = default;
+    // Nothing of the stand-in still runs in the background when it goes.
+    ~StandInSlot() { Scheduler::DrainBackground(); }
+    StandInSlot(const StandInSlot&) = delete;
+    StandInSlot& operator=(const StandInSlot&) = delete;
+
   private:
-    StandInSlot() {
-        engine::World::resetting().Subscribe([this] {
-            Scheduler::DrainBackground();  // nothing of the old world still runs in it
-            if constexpr (requires { standIn_.Reset(); }) standIn_.Reset();
-            current_ = &standIn_;
-        });
-    }
-    static StandInSlot& Instance() {
-        static StandInSlot* slot = new StandInSlot();
-        return *slot;
-    }
+    static StandInSlot& Instance() { return engine::WorldContext::Get<StandInSlot>(); }
 
     StandIn standIn_;
     Interface* current_ = &standIn_;

@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/world_context.h"
 
 namespace tasks {
 
@@ -50,9 +51,13 @@ CancellationToken DestroyToken(const engine::Object& owner) {
 
 namespace {
 
+// The routines of each owner (by instance id).
+struct RoutineState {
+    std::unordered_map<int, std::vector<std::weak_ptr<detail::CoreBase>>> routines;
+};
+
 std::unordered_map<int, std::vector<std::weak_ptr<detail::CoreBase>>>& Routines() {
-    static std::unordered_map<int, std::vector<std::weak_ptr<detail::CoreBase>>> routines;
-    return routines;
+    return engine::WorldContext::Get<RoutineState>().routines;
 }
 
 }  // namespace

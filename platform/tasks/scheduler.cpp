@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace tasks::detail {
 
@@ -16,18 +17,36 @@ struct Ready {
     std::coroutine_handle<> handle;
 };
 
+void Tick();
+void EndOfFrame();
+void KillAll();
+
+// While it lives, routines and tasks resume in the frame loop; what is left is killed with it.
 struct SchedulerState {
+    static constexpr bool kHoldsCode = true;
+
+    SchedulerState()
+        : tick(engine::World::AddPhaseHandler(engine::Phase::Tasks, Tick)),
+          endOfFrame(engine::World::AddPhaseHandler(engine::Phase::EndOfFrame, EndOfFrame)) {}
+    ~SchedulerState() {
+        engine::World::RemovePhaseHandler(tick);
+        engine::World::RemovePhaseHandler(endOfFrame);
+        KillAll();
+    }
+    SchedulerState(const SchedulerState&) = delete;
+    SchedulerState& operator=(const SchedulerState&) = delete;
+
     std::vector<std::shared_ptr<WaitNode>> waits;
     std::vector<std::shared_ptr<WaitNode>> endOfFrameWaits;
     std::vector<Ready> ready;
     std::vector<std::weak_ptr<CoreBase>> pendingKills;
     std::unordered_map<CoreBase*, std::weak_ptr<CoreBase>> live;
-    bool installed = false;
+    int tick;
+    int endOfFrame;
 };
 
 SchedulerState& S() {
-    static SchedulerState state;
-    return state;
+    return engine::WorldContext::Get<SchedulerState>();
 }
 
 void ProcessKills() {
@@ -108,28 +127,20 @@ void KillAll() {
     S().pendingKills.clear();
 }
 
-void EnsureInstalled() {
-    if (S().installed) return;
-    S().installed = true;
-    engine::World::AddPhaseHandler(engine::Phase::Tasks, Tick);
-    engine::World::AddPhaseHandler(engine::Phase::EndOfFrame, [] {
-        ProcessKills();
-        Poll(S().endOfFrameWaits);
-    });
-    engine::World::resetting().Subscribe(KillAll);
+void EndOfFrame() {
+    ProcessKills();
+    Poll(S().endOfFrameWaits);
 }
 
 }  // namespace
 
 void Register(const std::shared_ptr<CoreBase>& core) {
-    EnsureInstalled();
     S().live[core.get()] = core;
 }
 
 std::shared_ptr<WaitNode> Suspend(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> h,
                                   std::function<bool()> ready, CancellationToken token,
                                   bool endOfFrame) {
-    EnsureInstalled();
     auto node = std::make_shared<WaitNode>();
     node->core = core;
     node->handle = h;

@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace touch {
 
@@ -25,31 +26,25 @@ struct Command {
     Vector2 position;
 };
 
+void Process();
+
+// While it lives, the fingers are processed in the frame's input phase.
 struct State {
+    State() : input(engine::World::AddPhaseHandler(engine::Phase::Input, Process)) {}
+    ~State() { engine::World::RemovePhaseHandler(input); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
     engine::Event<const Finger&> down, update, up;
     std::vector<Command> queue;
     std::vector<Finger> fingers;
     // The event system that took each finger's press; its moves and release go there too.
     std::map<int, engine::Ref<engine::EventSystem>> ui;
+    int input;
 };
 
-void Process();
-
 State& S() {
-    static State* state = [] {
-        auto* s = new State();
-        engine::World::AddPhaseHandler(engine::Phase::Input, Process);
-        engine::World::resetting().Subscribe([s] {
-            s->down.Clear();
-            s->update.Clear();
-            s->up.Clear();
-            s->queue.clear();
-            s->fingers.clear();
-            s->ui.clear();
-        });
-        return s;
-    }();
-    return *state;
+    return engine::WorldContext::Get<State>();
 }
 
 void Raise(engine::Event<const Finger&>& event, const Finger& finger, const char* name) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/time.h"
@@ -16,16 +17,19 @@ constexpr int kShakeSeed = 0x7A3E11;
 
 Manager::Manager() : shakeRandom_(kShakeSeed) {
     Reserve();
+    updateHandler_ = engine::World::AddPhaseHandler(engine::Phase::Tweens, [this] { Update(); });
+}
+
+Manager::~Manager() {
+    engine::World::RemovePhaseHandler(updateHandler_);
+    for (auto& core : std::exchange(tweens_, {}))
+        core->Abandon();
+    for (auto& core : std::exchange(pending_, {}))
+        core->Abandon();
 }
 
 Manager& Manager::Get() {
-    static Manager* manager = [] {
-        auto* m = new Manager();
-        engine::World::AddPhaseHandler(engine::Phase::Tweens, [m] { m->Update(); });
-        engine::World::resetting().Subscribe([m] { m->Reset(); });
-        return m;
-    }();
-    return *manager;
+    return engine::WorldContext::Get<Manager>();
 }
 
 void Manager::Reserve() {
@@ -99,21 +103,6 @@ void Manager::Update() {
     std::erase_if(tweens_, [](const std::shared_ptr<Core>& c) { return c->dead || c->parent; });
     tweens_.insert(tweens_.end(), pending_.begin(), pending_.end());
     pending_.clear();
-}
-
-void Manager::Reset() {
-    auto tweens = std::move(tweens_);
-    auto pending = std::move(pending_);
-    tweens_.clear();
-    pending_.clear();
-    for (auto& core : tweens)
-        core->Abandon();
-    for (auto& core : pending)
-        core->Abandon();
-    updating_ = false;
-    liveTweens_ = liveSequences_ = 0;
-    shakeRandom_ = engine::Random::Generator(kShakeSeed);
-    RestoreDefaults();
 }
 
 }  // namespace tween::detail

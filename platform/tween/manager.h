@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/world_context.h"
 #include "tween/ease.h"
 
 namespace tween::detail {
@@ -17,8 +18,10 @@ class Manager {
     static constexpr int kDefaultTweenCapacity = 200;
     static constexpr int kDefaultSequenceCapacity = 50;
     static constexpr Ease kDefaultEase = Ease::OutQuad;
+    // Goes before the world's other state, which the tweens' callbacks may use.
+    static constexpr bool kHoldsCode = true;
 
-    // Installs the frame update on first use.
+    // The world's manager; it runs the frame update while it lives.
     static Manager& Get();
 
     // A new tween or sequence; one created during the update plays from the next update.
@@ -38,10 +41,15 @@ class Manager {
     // Default ease and capacity.
     void RestoreDefaults();
 
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
   private:
+    friend class engine::WorldContext;
     Manager();
+    // The tweens still alive die without their callbacks.
+    ~Manager();
     void Update();
-    void Reset();
     void Reserve();
 
     std::vector<std::shared_ptr<Core>> tweens_;
@@ -52,6 +60,7 @@ class Manager {
     int tweenCapacity_ = kDefaultTweenCapacity;
     int sequenceCapacity_ = kDefaultSequenceCapacity;
     engine::Random::Generator shakeRandom_;
+    int updateHandler_ = 0;
 };
 
 }  // namespace tween::detail

@@ -7,14 +7,26 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace vcam {
 
 namespace {
 
-std::vector<engine::Ref<CameraBrain>>& Brains() {
-    static std::vector<engine::Ref<CameraBrain>> brains;
-    return brains;
+// The brains update in the frame's camera-brain phase from the first one enabled on, while this
+// lives.
+struct Brains {
+    Brains() = default;
+    ~Brains() { engine::World::RemovePhaseHandler(update); }
+    Brains(const Brains&) = delete;
+    Brains& operator=(const Brains&) = delete;
+
+    std::vector<engine::Ref<CameraBrain>> enabled;
+    int update = 0;
+};
+
+Brains& B() {
+    return engine::WorldContext::Get<Brains>();
 }
 
 // Highest priority; among equals the most recently enabled.
@@ -30,20 +42,18 @@ VirtualCameraBase* ChooseLive() {
 }  // namespace
 
 void CameraBrain::OnEnable() {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        engine::World::AddPhaseHandler(engine::Phase::CameraBrain, UpdateAll);
-    }
-    Brains().push_back(this);
+    if (!B().update)
+        B().update = engine::World::AddPhaseHandler(engine::Phase::CameraBrain, UpdateAll);
+    B().enabled.push_back(this);
 }
 
 void CameraBrain::OnDisable() {
-    std::erase_if(Brains(), [this](const engine::Ref<CameraBrain>& b) { return !b || b == this; });
+    std::erase_if(B().enabled,
+                  [this](const engine::Ref<CameraBrain>& b) { return !b || b == this; });
 }
 
 void CameraBrain::UpdateAll() {
-    auto brains = Brains();
+    auto brains = B().enabled;
     for (auto& brain : brains)
         if (brain && brain->isActiveAndEnabled()) brain->UpdateBrain();
 }

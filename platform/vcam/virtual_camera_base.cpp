@@ -3,17 +3,20 @@
 #include <algorithm>
 
 #include "engine/time.h"
+#include "engine/world_context.h"
 
 namespace vcam {
 
 namespace {
+struct Cameras {
+    std::vector<engine::Ref<VirtualCameraBase>> enabled;
+    uint64_t sequence = 0;
+};
 std::vector<engine::Ref<VirtualCameraBase>>& Enabled() {
-    static std::vector<engine::Ref<VirtualCameraBase>> cameras;
-    return cameras;
+    return engine::WorldContext::Get<Cameras>().enabled;
 }
 uint64_t& Sequence() {
-    static uint64_t sequence = 0;
-    return sequence;
+    return engine::WorldContext::Get<Cameras>().sequence;
 }
 }  // namespace
 

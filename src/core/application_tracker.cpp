@@ -1,6 +1,7 @@
 #include "core/application_tracker.h"
 
 #include "engine/application.h"
+#include "engine/world_context.h"
 
 namespace Lumoworks::ApplicationSystem {
 
@@ -11,19 +12,10 @@ struct TrackerState {
     engine::Event<> onQuit;
     bool isQuitting = false;
     engine::EventToken quittingToken = 0;
-    bool resetHooked = false;
 };
 
 TrackerState& S() {
-    static TrackerState state;
-    if (!state.resetHooked) {
-        state.resetHooked = true;
-        engine::World::resetting().Subscribe([] {
-            S().isQuitting = false;
-            S().quittingToken = 0;
-        });
-    }
-    return state;
+    return engine::WorldContext::Get<TrackerState>();
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #pragma once
 // The service registry: services register by type and are found by type. A service asked for
-// before it registered is found in the loaded scenes and started on the spot. A service may also
-// register under an interface it implements, so that a lower layer finds it without naming it.
+// before it registered is found in the loaded scenes and started on the spot.
 
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 
 #include "core/iservice.h"
 #include "core/lumo_settings.h"
@@ -15,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace Lumoworks {
 
@@ -23,13 +21,12 @@ class Lumo {
     // Registers the service under T: its own type or an interface it implements.
     template <class T, class S = T>
     static void AddService(S* service) {
-        auto& map = Services();
-        auto it = map.find(typeid(T));
-        if (it != map.end() && it->second.alive()) {
+        Entry<T>& entry = Registered<T>();
+        if (entry.alive()) {
             engine::Log::Warning(FullTypeName<T>() + " service is already registered.");
             return;
         }
-        map[typeid(T)] = Entry{engine::Ref<engine::Object>(service), static_cast<T*>(service)};
+        entry = Entry<T>{engine::Ref<engine::Object>(service), static_cast<T*>(service)};
     }
 
     template <class T>
@@ -56,35 +53,35 @@ class Lumo {
     // registered one in place.
     template <class T, class S = T>
     static void RemoveService(S* service) {
-        auto& map = Services();
-        auto it = map.find(typeid(T));
-        if (it != map.end() && it->second.typed == static_cast<void*>(static_cast<T*>(service)))
-            map.erase(it);
+        Entry<T>& entry = Registered<T>();
+        if (entry.service == static_cast<T*>(service)) entry = {};
     }
 
     // The settings asset "LumoSettings", loaded on first use; tried again while missing.
     static std::shared_ptr<LumoSettings> Settings();
 
   private:
+    // The world's registration of the service type T.
+    template <class T>
     struct Entry {
         engine::Ref<engine::Object> object;
-        void* typed = nullptr;
+        T* service = nullptr;
         bool alive() const { return static_cast<bool>(object); }
     };
+    template <class T>
+    static Entry<T>& Registered() {
+        return engine::WorldContext::Get<Entry<T>>();
+    }
 
     template <class T>
     static T* Lookup() {
-        auto& map = Services();
-        auto it = map.find(typeid(T));
-        if (it == map.end()) return nullptr;
-        if (!it->second.alive()) {
-            map.erase(it);
+        Entry<T>& entry = Registered<T>();
+        if (!entry.alive()) {
+            entry = {};
             return nullptr;
         }
-        return static_cast<T*>(it->second.typed);
+        return entry.service;
     }
-
-    static std::unordered_map<std::type_index, Entry>& Services();
 };
 
 }  // namespace Lumoworks

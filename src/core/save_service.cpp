@@ -7,7 +7,7 @@
 #include "core/application_tracker.h"
 #include "engine/application.h"
 #include "engine/files.h"
-#include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace Lumoworks::SaveSystem {
 
@@ -18,15 +18,15 @@ namespace {
 const std::string SaveFileName = "Save";
 const std::string SaveExtension = ".dat";
 
-struct Subscriptions {
+struct SaveState {
+    std::optional<SaveService::SaveData> data;
+    // To the tracker's pause and quit.
     engine::EventToken pause = 0;
     engine::EventToken quit = 0;
-    bool resetHooked = false;
 };
 
-Subscriptions& Subs() {
-    static Subscriptions subs;
-    return subs;
+SaveState& S() {
+    return engine::WorldContext::Get<SaveState>();
 }
 
 json NumberOrText(double v) {
@@ -95,8 +95,12 @@ std::string SaveService::SaveFullPath() {
                                SaveFileName + SaveExtension);
 }
 
+std::optional<SaveService::SaveData>& SaveService::Data() {
+    return S().data;
+}
+
 void SaveService::Initialize() {
-    auto& subs = Subs();
+    auto& subs = S();
     auto& pause = ApplicationSystem::ApplicationTracker::OnPause();
     auto& quit = ApplicationSystem::ApplicationTracker::OnQuit();
     pause.Unsubscribe(subs.pause);
@@ -107,11 +111,7 @@ void SaveService::Initialize() {
 }
 
 void SaveService::Read() {
-    if (!Subs().resetHooked) {
-        Subs().resetHooked = true;
-        // A fresh world is a fresh run: the store is read again on its next use.
-        engine::World::resetting().Subscribe([] { saveData.reset(); });
-    }
+    auto& saveData = Data();
     saveData = SaveData{};
     const std::string path = SaveFullPath();
     if (!engine::files::Exists(path)) {
@@ -140,6 +140,7 @@ void SaveService::Read() {
 }
 
 void SaveService::Write() {
+    auto& saveData = Data();
     if (!saveData) Read();
     std::string error;
     if (engine::files::WriteAtomic(SaveFullPath(), Serialize(*saveData).dump(2), &error))
@@ -160,6 +161,7 @@ bool SaveService::HasSave() {
 }
 
 void SaveService::DeleteSave(bool loggingEnabled) {
+    auto& saveData = Data();
     if (!saveData) Read();
     saveData->values.clear();
     const std::string path = SaveFullPath();

@@ -34,10 +34,11 @@ class SaveService {
     template <class T>
     requires IsStorable<T>
     static T Get(const std::string& key, T defaultValue) {
-        if (!saveData) Read();
+        if (!Data()) Read();
         if (key.empty()) return defaultValue;
-        auto it = saveData->values.find(key);
-        if (it == saveData->values.end()) return defaultValue;
+        const auto& values = Data()->values;
+        auto it = values.find(key);
+        if (it == values.end()) return defaultValue;
         if (const T* v = std::get_if<T>(&it->second)) return *v;
         engine::Log::Error("Save value under " + key + " is a " + KindName(it->second) +
                            ", not a " + KindName(Value(T{})) + "; the default is used");
@@ -51,8 +52,8 @@ class SaveService {
             engine::Log::Error("Key is null or empty");
             return;
         }
-        if (!saveData) Read();
-        saveData->values[key] = value;
+        if (!Data()) Read();
+        Data()->values[key] = value;
     }
 
     static bool HasSave();
@@ -62,7 +63,8 @@ class SaveService {
 
   private:
     static std::string KindName(const Value& v);
-    static inline std::optional<SaveData> saveData;
+    // The store in memory, the world's: a fresh world reads the file again on its next use.
+    static std::optional<SaveData>& Data();
 };
 
 }  // namespace Lumoworks::SaveSystem

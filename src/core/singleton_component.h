@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "engine/world_value.h"
 
 namespace Lumoworks::Utilities {
 
@@ -23,7 +24,6 @@ class SingletonComponent : public engine::Component {
             return nullptr;
         }
         std::lock_guard guard(Lock());
-        HookReset();
         if (!instance) {
             if (T* found = engine::FindObjectOfType<T>()) {
                 SetInstance(found);
@@ -53,7 +53,6 @@ class SingletonComponent : public engine::Component {
     }
 
     void Awake() override {
-        HookReset();
         if (!instance) {
             SetInstance(static_cast<T*>(this));
         } else if (instance != this) {
@@ -91,29 +90,27 @@ class SingletonComponent : public engine::Component {
         static std::recursive_mutex lock;
         return lock;
     }
-    // A fresh world starts the singleton afresh.
-    static void HookReset() {
-        static bool hooked = false;
-        if (hooked) return;
-        hooked = true;
-        engine::World::resetting().Subscribe([] {
-            SetInstance(nullptr);
-            isInitialized = false;
-            isShuttingDown = false;
-        });
-    }
-
     static void SetInstance(T* t) {
         instance = t;
         instanceLife = t ? t->lifetime() : nullptr;
     }
     // The instance is set but destroyed; its destruction hook has not run yet.
-    static bool Dying() { return instance && !(instanceLife && instanceLife->alive); }
+    static bool Dying() {
+        const engine::LifeToken& life = instanceLife;
+        return instance && !(life && life->alive);
+    }
 
-    static inline T* instance = nullptr;
-    static inline engine::LifeToken instanceLife;
-    static inline bool isInitialized = false;
-    static inline bool isShuttingDown = false;
+    // The world's: a fresh world starts the singleton afresh.
+    struct Statics {
+        T* instance = nullptr;
+        engine::LifeToken instanceLife;
+        bool isInitialized = false;
+        bool isShuttingDown = false;
+    };
+    static inline engine::WorldValue<&Statics::instance> instance;
+    static inline engine::WorldValue<&Statics::instanceLife> instanceLife;
+    static inline engine::WorldValue<&Statics::isInitialized> isInitialized;
+    static inline engine::WorldValue<&Statics::isShuttingDown> isShuttingDown;
 };
 
 }  // namespace Lumoworks::Utilities

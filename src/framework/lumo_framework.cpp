@@ -4,56 +4,32 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/world_context.h"
 
 using Lumoworks::Framework::ILumoFrameworkHandler;
 using Lumoworks::Framework::LumoFrameworkEvents;
 
-engine::Event<bool> LumoFramework::OnRewardedAvailabilityChanged;
-engine::Event<bool> LumoFramework::OnInterstitialAvailabilityChanged;
-engine::Event<float> LumoFramework::OnBannerLoaded;
-engine::Event<> LumoFramework::OnBannerFailed;
-engine::Event<> LumoFramework::OnApplicationPaused;
-engine::Event<> LumoFramework::OnApplicationResumed;
-
 namespace {
 
+// Set and taken back by its owner (the handler component, a test's own handler), which may
+// outlive a world.
+ILumoFrameworkHandler* installed = nullptr;
+
+// A fresh world reads the settings asset again and has no factory yet.
 struct FacadeState {
-    ILumoFrameworkHandler* handler = nullptr;
     std::function<ILumoFrameworkHandler*()> factory;
     std::shared_ptr<LumoFrameworkSettings> fallbackSettings;
     bool missingReported = false;
-    bool resetHooked = false;
 };
 
 FacadeState& S() {
-    static FacadeState state;
-    if (!state.resetHooked) {
-        state.resetHooked = true;
-        // A fresh world reads the settings asset again and has no handler yet.
-        engine::World::resetting().Subscribe([] {
-            S().fallbackSettings.reset();
-            S().factory = nullptr;
-            S().missingReported = false;
-            LumoFramework::IsBannerLoaded = false;
-            LumoFramework::BannerHeight = 0;
-            LumoFramework::IsRewardedSkipped = false;
-            LumoFramework::IsInterstitialSkipped = false;
-            LumoFramework::OnRewardedAvailabilityChanged.Clear();
-            LumoFramework::OnInterstitialAvailabilityChanged.Clear();
-            LumoFramework::OnBannerLoaded.Clear();
-            LumoFramework::OnBannerFailed.Clear();
-            LumoFramework::OnApplicationPaused.Clear();
-            LumoFramework::OnApplicationResumed.Clear();
-        });
-    }
-    return state;
+    return engine::WorldContext::Get<FacadeState>();
 }
 
 }  // namespace
 
 void LumoFramework::SetHandler(ILumoFrameworkHandler* handler) {
-    S().handler = handler;
+    installed = handler;
 }
 
 void LumoFramework::SetHandlerFactory(std::function<ILumoFrameworkHandler*()> factory) {
@@ -61,7 +37,7 @@ void LumoFramework::SetHandlerFactory(std::function<ILumoFrameworkHandler*()> fa
 }
 
 ILumoFrameworkHandler* LumoFramework::Handler() {
-    if (S().handler) return S().handler;
+    if (installed) return installed;
     if (S().factory) {
         engine::Log::Warning(
             "Instance of LumoFramework can not be found. Creating Temp for Testing Purpuses.");
@@ -106,7 +82,7 @@ void LumoFramework::Init(const LumoFrameworkEvents& events, engine::LifeToken ow
 
 // Without a handler the settings asset's values serve (no handler is made for a read).
 LumoFrameworkSettings& LumoFramework::Settings() {
-    if (auto* h = S().handler) return h->FrameworkSettings();
+    if (installed) return installed->FrameworkSettings();
     auto& fallback = S().fallbackSettings;
     if (!fallback) {
         auto asset = LumoFrameworkSettings::Load();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/event.h"
+#include "engine/world_value.h"
 #include "framework/event_parameters.h"
 #include "framework/lumo_framework_settings.h"
 #include "framework/progression_data.h"
@@ -58,6 +59,21 @@ struct LumoFrameworkEvents {
 }  // namespace Lumoworks::Framework
 
 class LumoFramework {
+    // The facade's statics, owned by the world: a fresh world starts without listeners, with the
+    // switches off and no banner.
+    struct Statics {
+        engine::Event<> OnApplicationPaused;
+        engine::Event<> OnApplicationResumed;
+        bool IsRewardedSkipped = false;
+        bool IsInterstitialSkipped = false;
+        engine::Event<bool> OnRewardedAvailabilityChanged;
+        engine::Event<bool> OnInterstitialAvailabilityChanged;
+        bool IsBannerLoaded = false;
+        float BannerHeight = 0;
+        engine::Event<float> OnBannerLoaded;
+        engine::Event<> OnBannerFailed;
+    };
+
   public:
     // Subscribes the static events to the handler's services (once per handler); owner is the
     // handler's lifetime.
@@ -95,21 +111,23 @@ class LumoFramework {
     static void TryToShowRating();
     static void ForceShowRating();
 
-    static engine::Event<> OnApplicationPaused;
-    static engine::Event<> OnApplicationResumed;
+    static inline engine::WorldEvent<&Statics::OnApplicationPaused> OnApplicationPaused;
+    static inline engine::WorldEvent<&Statics::OnApplicationResumed> OnApplicationResumed;
 
     // Tester switches: the matching show call is answered at once, without an ad.
-    static inline bool IsRewardedSkipped = false;
-    static inline bool IsInterstitialSkipped = false;
+    static inline engine::WorldValue<&Statics::IsRewardedSkipped> IsRewardedSkipped;
+    static inline engine::WorldValue<&Statics::IsInterstitialSkipped> IsInterstitialSkipped;
 
-    static engine::Event<bool> OnRewardedAvailabilityChanged;
-    static engine::Event<bool> OnInterstitialAvailabilityChanged;
+    static inline engine::WorldEvent<&Statics::OnRewardedAvailabilityChanged>
+        OnRewardedAvailabilityChanged;
+    static inline engine::WorldEvent<&Statics::OnInterstitialAvailabilityChanged>
+        OnInterstitialAvailabilityChanged;
 
     // The last banner state the ad service reported.
-    static inline bool IsBannerLoaded = false;
-    static inline float BannerHeight = 0;
-    static engine::Event<float> OnBannerLoaded;
-    static engine::Event<> OnBannerFailed;
+    static inline engine::WorldValue<&Statics::IsBannerLoaded> IsBannerLoaded;
+    static inline engine::WorldValue<&Statics::BannerHeight> BannerHeight;
+    static inline engine::WorldEvent<&Statics::OnBannerLoaded> OnBannerLoaded;
+    static inline engine::WorldEvent<&Statics::OnBannerFailed> OnBannerFailed;
 
     // The handler the calls go to (nothing: the safe defaults).
     static void SetHandler(Lumoworks::Framework::ILumoFrameworkHandler* handler);

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/world.h"
+#include "engine/world_context.h"
 
 namespace Lumoworks::Framework {
 
@@ -14,20 +14,9 @@ std::recursive_mutex& Lock() {
 }
 }  // namespace
 
+// The world's bus: a fresh world starts without listeners.
 ProgressEvent& ProgressEvent::Instance() {
-    std::lock_guard guard(Lock());
-    static ProgressEvent instance;
-    static bool resetHooked = false;
-    if (!resetHooked) {
-        resetHooked = true;
-        // A fresh world starts without listeners.
-        engine::World::resetting().Subscribe([] {
-            std::lock_guard guard(Lock());
-            instance.OnProgress.Clear();
-            instance.OnSceneProgress.Clear();
-        });
-    }
-    return instance;
+    return engine::WorldContext::Get<ProgressEvent>();
 }
 
 ProgressEvent::ProgressToken ProgressEvent::AddListener(Progress listener) {

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide progress bus that drives the loading bar: fixed increments from the start-up
+// The world's progress bus that drives the loading bar: fixed increments from the start-up
 // steps and the load operations of scene loads. Listeners may be added and removed from any
 // thread through the static calls; the events are raised on the caller's thread.
 

@@ -11,17 +11,7 @@
 
 namespace Lumoworks::Framework {
 
-UIHandler::UIState UIHandler::State = UIHandler::UIState::ShowingLogo;
-
 namespace {
-
-void HookReset() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    engine::World::resetting().Subscribe(
-        [] { UIHandler::State = UIHandler::UIState::ShowingLogo; });
-}
 
 tasks::Task<> ShowLoadingView(engine::Ref<engine::CanvasGroup> loadingGroup) {
     float timer = 0;
@@ -51,7 +41,6 @@ void UIHandler::Construct(std::shared_ptr<LumoFrameworkSettings> frameworkSettin
 }
 
 void UIHandler::Start() {
-    HookReset();
     ApplySettings();
     ShowIntro();
 }

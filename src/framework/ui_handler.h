@@ -12,6 +12,7 @@
 #include "engine/transform.h"
 #include "engine/ui_canvas_group.h"
 #include "engine/ui_image.h"
+#include "engine/world_value.h"
 #include "framework/lumo_framework_settings.h"
 
 namespace Lumoworks::Framework {
@@ -23,9 +24,16 @@ class UIHandler : public engine::Component, public di::IInjectable {
     static constexpr float kHoldDuration = 1.5f;
 
     enum class UIState { ShowingLogo = 0, Loading = 1 };
+
+  private:
+    struct Statics {
+        UIState State = UIState::ShowingLogo;
+    };
+
+  public:
     // Moves to Loading once, when the loading view has been shown; a fresh world starts again at
     // ShowingLogo.
-    static UIState State;
+    static inline engine::WorldValue<&Statics::State> State;
 
     // A logo on the loading screen.
     struct ViewElement {

@@ -90,7 +90,7 @@ TEST_F(SdkProductAnalyticsTest,
     EXPECT_EQ(lines[4]["dropped"], true);
     EXPECT_FALSE(lines[6].contains("dropped"));
     World::Reset();
-    analytics.LogEvent("after reset");
+    sdk::ProductAnalytics::Get().LogEvent("after reset");
     EXPECT_FALSE(sdk::Record::Lines().back().contains("dropped")) << "collection is on again";
 }
 

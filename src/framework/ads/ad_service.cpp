@@ -3,7 +3,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine/world.h"
 #include "framework/analytics/lumo_analytics.h"
 #include "framework/engagement/rating_service.h"
 #include "framework/lumo_log.h"
@@ -24,7 +23,6 @@ AdService::AdService(std::shared_ptr<LumoFrameworkSettings> settings,
       _analytics(std::move(analytics)),
       _remoteConfig(std::move(remoteConfig)),
       _ratingService(std::move(ratingService)) {
-    HookReset();
     if (!_settings) {
         LumoLog::LogE("AdService", "No framework settings were given; the defaults apply.");
         _settings = std::make_shared<LumoFrameworkSettings>();
@@ -188,18 +186,6 @@ void AdService::AttachToInterstitial(std::function<void()> onComplete) {
 void AdService::InterstitialNotShown(const std::function<void()>& onComplete) {
     if (_ratingService) _ratingService->OnReadyToShowRating(true);
     if (onComplete) onComplete();
-}
-
-void AdService::HookReset() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    engine::World::resetting().Subscribe([] {
-        _adUnitDetails = {};
-        _isSdkInitialized = false;
-        _bannerShown = false;
-        _bannerShouldShow = false;
-    });
 }
 
 }  // namespace Lumoworks::Framework::Ads

@@ -16,6 +16,7 @@
 
 #include "engine/datetime.h"
 #include "engine/event.h"
+#include "engine/world_value.h"
 #include "framework/ads/banner_ad.h"
 #include "framework/ads/interstitial_ad_display_conditions.h"
 #include "framework/ads/lumo_interstitial_ad.h"
@@ -100,7 +101,7 @@ class AdService {
     engine::Event<float> OnBannerLoaded;  // banner height
     engine::Event<> OnBannerFailed;
 
-    // Shared by every instance; a world reset clears them.
+    // Shared by every instance; a fresh world starts without them.
     static bool isSdkInitialized() { return _isSdkInitialized; }
     // A banner was asked for before the SDK had initialised.
     static bool bannerShouldShow() { return _bannerShouldShow; }
@@ -123,13 +124,19 @@ class AdService {
     engine::DateTime lastAdShowTime;
     std::function<void()> onInitCompleted;
 
-    static inline AdUnitDetails _adUnitDetails;
-    static inline bool _isSdkInitialized = false;
-    static inline bool _bannerShown = false;
-    static inline bool _bannerShouldShow = false;
+    // Shared by every instance, owned by the world.
+    struct Statics {
+        AdUnitDetails _adUnitDetails;
+        bool _isSdkInitialized = false;
+        bool _bannerShown = false;
+        bool _bannerShouldShow = false;
+    };
+    static inline engine::WorldValue<&Statics::_adUnitDetails> _adUnitDetails;
+    static inline engine::WorldValue<&Statics::_isSdkInitialized> _isSdkInitialized;
+    static inline engine::WorldValue<&Statics::_bannerShown> _bannerShown;
+    static inline engine::WorldValue<&Statics::_bannerShouldShow> _bannerShouldShow;
 
   private:
-    static void HookReset();
     // Logs the display; the completion resets the display conditions, then runs onComplete.
     void AttachToInterstitial(std::function<void()> onComplete);
     // An interstitial chance without an ad: the rating service may prompt; onComplete at once.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/world_value.h"
 #include "tasks/routine.h"
 
 namespace Lumoworks::Framework::Ads {
@@ -55,7 +56,11 @@ class ExponentialBackoff : public engine::Component {
     void OnDestroy() override;
 
   private:
-    static inline ExponentialBackoff* _instance = nullptr;
+    // The world's instance.
+    struct Statics {
+        ExponentialBackoff* _instance = nullptr;
+    };
+    static inline engine::WorldValue<&Statics::_instance> _instance;
 };
 
 }  // namespace Lumoworks::Framework::Ads

@@ -101,12 +101,12 @@ void MediationHandler::ApplyConsent() {
 
 tasks::Task<> MediationHandler::GameReadyToStart() {
     const tasks::CancellationToken token = _lifetime.Token();
-    if (!_adUnitDetails.BannerAdUnit.Value().empty() && bannerAd) ShowBanner();
-    if (!_adUnitDetails.InterstitialAdUnit.Value().empty() && interstitialAd) {
+    if (!_adUnitDetails.get().BannerAdUnit.Value().empty() && bannerAd) ShowBanner();
+    if (!_adUnitDetails.get().InterstitialAdUnit.Value().empty() && interstitialAd) {
         co_await tasks::Seconds(1, token);
         interstitialAd->AutoFetch();
     }
-    if (!_adUnitDetails.RewardedVideoAdUnit.Value().empty() && rewardedVideoAd) {
+    if (!_adUnitDetails.get().RewardedVideoAdUnit.Value().empty() && rewardedVideoAd) {
         co_await tasks::Seconds(3, token);
         rewardedVideoAd->AutoFetch();
     }

@@ -1,7 +1,7 @@
 #include "framework/analytics/attribution_wrapper.h"
 
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/world_context.h"
 #include "framework/analytics/product_analytics_wrapper.h"
 #include "sdk/attribution.h"
 #include "tasks/awaitables.h"
@@ -10,14 +10,13 @@ namespace Lumoworks::Framework::Analytics {
 
 namespace {
 
+struct State {
+    std::shared_ptr<const LumoFrameworkSettings> settings;
+};
+
+// A fresh world reads the asset again.
 std::shared_ptr<const LumoFrameworkSettings>& Loaded() {
-    static auto* settings = [] {
-        auto* loaded = new std::shared_ptr<const LumoFrameworkSettings>();
-        // A fresh world reads the asset again.
-        engine::World::resetting().Subscribe([loaded] { loaded->reset(); });
-        return loaded;
-    }();
-    return *settings;
+    return engine::WorldContext::Get<State>().settings;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "framework/analytics/product_analytics_wrapper.h"
 
-#include "engine/world.h"
+#include "engine/world_context.h"
 #include "sdk/product_analytics.h"
 #include "sdk/push_messaging.h"
 
@@ -8,13 +8,12 @@ namespace Lumoworks::Framework::Analytics {
 
 namespace {
 
+struct State {
+    bool enabled = false;
+};
+
 bool& Enabled() {
-    static bool* enabled = [] {
-        auto* flag = new bool(false);
-        engine::World::resetting().Subscribe([flag] { *flag = false; });
-        return flag;
-    }();
-    return *enabled;
+    return engine::WorldContext::Get<State>().enabled;
 }
 
 }  // namespace

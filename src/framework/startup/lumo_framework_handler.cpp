@@ -38,14 +38,6 @@ namespace {
 using Analytics::ProgressionStatus;
 using Consent::AppTrackingResult;
 
-void HookReset() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    // A fresh world is a fresh process for the keep-alive step.
-    engine::World::resetting().Subscribe([] { LumoFramework::SetHandler(nullptr); });
-}
-
 void AddOrUpdatePlatform(sdk::ProgressionAnalyticsSettings& sdkSettings,
                          engine::RuntimePlatform platform, const std::string& gameKey,
                          const std::string& secretKey) {
@@ -91,7 +83,6 @@ void LumoFrameworkHandler::Inject(di::Container& container) {
 }
 
 void LumoFrameworkHandler::Awake() {
-    HookReset();
     if (m_Instance && m_Instance != this) {
         engine::Log::Warning(
             "Another instance of LumoFrameworkHandler is already exist! "

@@ -12,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/template.h"
+#include "engine/world_value.h"
 #include "framework/consent/app_tracking_result.h"
 #include "framework/lumo_framework.h"
 #include "framework/progression_data.h"
@@ -117,8 +118,12 @@ class LumoFrameworkHandler : public engine::Component,
     void Progression(Analytics::ProgressionStatus status, const std::string& step,
                      const std::string& statusValue = "", int intValue = 0);
 
-    static inline LumoFrameworkHandler* m_Instance = nullptr;
-    static inline bool keptAlive = false;
+    struct Statics {
+        LumoFrameworkHandler* m_Instance = nullptr;
+        bool keptAlive = false;
+    };
+    static inline engine::WorldValue<&Statics::m_Instance> m_Instance;
+    static inline engine::WorldValue<&Statics::keptAlive> keptAlive;
 
     // The bootstrap scene's container outlives the scene: the factories made from it serve on.
     std::shared_ptr<di::Container> container_;

@@ -70,6 +70,7 @@ TEST_F(AdServiceTest, EveryInterstitialRefusalAnswersOnceAndFreesTheMomentForRat
         {"not loaded", [] {}, "Interstitial ad is not loaded yet."},
     };
     for (const auto& c : cases) {
+        DropService();
         engine::World::Reset();
         engine::PlayerPrefs::DeleteAll();
         lines.clear();
@@ -155,6 +156,7 @@ TEST_F(AdServiceTest, RewardedOutcomesAnswerOnceAndOnlyARewardPausesInterstitial
         {"failedToPlay", false, {}},
     };
     for (const auto& c : cases) {
+        DropService();
         engine::World::Reset();
         analytics->calls.clear();
         sdk::Script::Set({{"mediation", {{"showDuration", 2}, {"show", c.show}}}});

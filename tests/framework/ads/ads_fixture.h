@@ -68,10 +68,7 @@ class AdsTest : public testsupport::WorldTest {
         rating->Initialize();
     }
     void TearDown() override {
-        service.reset();
-        banner.reset();
-        interstitial.reset();
-        rewarded.reset();
+        DropService();
         Lumoworks::Framework::LumoLog::OnLog.Unsubscribe(token);
         WorldTest::TearDown();
     }
@@ -98,6 +95,14 @@ class AdsTest : public testsupport::WorldTest {
                                                            ids.RewardedVideoAdUnit.Value(), true);
         service = std::make_unique<MediationHandler>(settings, analytics, nullptr, rating, ids,
                                                      banner, interstitial, rewarded);
+    }
+
+    // The service and its units hold on to the world's SDK: they go before the world does.
+    void DropService() {
+        service.reset();
+        banner.reset();
+        interstitial.reset();
+        rewarded.reset();
     }
 
     // Init, the SDK initialised (0.5 s) and the start-up step completed.

@@ -50,6 +50,7 @@ TEST_F(MediationHandlerTest, InitialisationCompletesOnceAtTheSdkOrTheEightSecond
         {{{"mediation", {{"initDelay", 9}}}}, 8, true},
     };
     for (const auto& c : cases) {
+        DropService();
         engine::World::Reset();
         sdk::Script::Set(c.script);
         capture.Clear();
@@ -111,6 +112,7 @@ TEST_F(MediationHandlerTest, ALateInitialisationPassesTheStoredConsentAndShowsTh
         std::string call;
     };
     for (const Case& c : {Case{true, "GrantConsent"}, Case{false, "RevokeConsent"}}) {
+        DropService();
         engine::World::Reset();
         sdk::Script::Set({{"mediation", {{"initDelay", 12}}}});
         MakeService();
