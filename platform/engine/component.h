@@ -2,6 +2,7 @@
 // Components: behaviour attached to a scene object, driven by the frame loop's hooks.
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object.h"
@@ -12,6 +13,9 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// The per-frame hooks. The frame loop visits a component only in those its type overrides.
+enum class FrameHook { FixedUpdate, Update, LateUpdate, Count };
 
 class Component : public Object {
   public:
@@ -74,11 +78,27 @@ class Component : public Object {
 
     GameObject* gameObject_ = nullptr;
     uint64_t sequence_ = 0;
+    uint8_t frameHooks_ = 0;  // a bit per FrameHook its type overrides
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableState_ = false;  // OnEnable delivered and not yet undone by OnDisable
     bool destroyQueued_ = false;
 };
+
+// The FrameHook bits of the hooks T or one of its bases overrides.
+template <class T>
+constexpr uint8_t OverriddenFrameHooks() {
+    static_assert(std::is_base_of_v<Component, T>);
+    // &T::Update names the nearest class that declares Update.
+    constexpr bool fixedUpdate =
+        !std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>;
+    constexpr bool update = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
+    constexpr bool lateUpdate =
+        !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+    return (fixedUpdate ? 1u << static_cast<int>(FrameHook::FixedUpdate) : 0u) |
+           (update ? 1u << static_cast<int>(FrameHook::Update) : 0u) |
+           (lateUpdate ? 1u << static_cast<int>(FrameHook::LateUpdate) : 0u);
+}
 
 }  // namespace engine

@@ -51,9 +51,10 @@ void GameObject::SetActive(bool active) {
         World::OnDeactivating(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
     World::OnComponentAttached(raw);
 }

@@ -41,7 +41,7 @@ class GameObject : public Object {
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), OverriddenFrameHooks<T>());
         return raw;
     }
 
@@ -87,7 +87,7 @@ class GameObject : public Object {
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t frameHooks);
     void CollectHierarchy(std::vector<GameObject*>& out) const;
 
     Transform* transform_ = nullptr;

@@ -44,12 +44,16 @@ void RunPhase(Phase phase) {
         h.handler();
 }
 
-std::vector<Component*> Snapshot() {
+std::vector<Component*> Snapshot(const std::vector<detail::ComponentEntry>& list) {
     std::vector<Component*> out;
-    out.reserve(State().components.size());
-    for (auto& e : State().components)
+    out.reserve(list.size());
+    for (auto& e : list)
         out.push_back(e.component);
     return out;
+}
+
+std::vector<Component*> Snapshot() {
+    return Snapshot(State().components);
 }
 
 // Components that currently receive per-frame hooks.
@@ -82,10 +86,10 @@ void StartPending() {
 }
 
 template <class F>
-void ForEachStarted(const char* hook, F&& f) {
-    for (Component* c : Snapshot()) {
+void ForEachStarted(FrameHook hook, const char* name, F&& f) {
+    for (Component* c : Snapshot(State().hooked[static_cast<int>(hook)])) {
         if (!A::started(c) || !Receives(c) || !A::enableState(c)) continue;
-        Guarded(c, hook, [&] { f(c); });
+        Guarded(c, name, [&] { f(c); });
     }
 }
 
@@ -120,10 +124,17 @@ void World::OnComponentAttached(Component* c) {
     auto& s = State();
     A::SetSequence(c, s.nextSequence++);
     if (IsTransform(c)) return;
-    int order = c->ExecutionOrder();
-    auto it = std::upper_bound(s.components.begin(), s.components.end(), order,
-                               [](int o, const detail::ComponentEntry& e) { return o < e.order; });
-    s.components.insert(it, {order, c->creationSequence(), c});
+    // The newest comes last among those of its order.
+    const detail::ComponentEntry entry{c->ExecutionOrder(), c->creationSequence(), c};
+    auto insert = [&](std::vector<detail::ComponentEntry>& list) {
+        auto it =
+            std::upper_bound(list.begin(), list.end(), entry.order,
+                             [](int o, const detail::ComponentEntry& e) { return o < e.order; });
+        list.insert(it, entry);
+    };
+    insert(s.components);
+    for (int hook = 0; hook < static_cast<int>(FrameHook::Count); ++hook)
+        if (A::Overrides(c, static_cast<FrameHook>(hook))) insert(s.hooked[hook]);
     if (s.buildDepth > 0)
         s.pendingBuild.push_back(c);
     else if (c->gameObject()->activeInHierarchy())
@@ -226,8 +237,10 @@ void RunDestroyHooks(Component* c) {
 }
 
 void Unregister(const std::unordered_set<Component*>& gone) {
-    std::erase_if(State().components,
-                  [&](const ComponentEntry& e) { return gone.count(e.component) > 0; });
+    auto isGone = [&](const ComponentEntry& e) { return gone.count(e.component) > 0; };
+    std::erase_if(State().components, isGone);
+    for (auto& list : State().hooked)
+        std::erase_if(list, isGone);
     std::erase_if(State().pendingBuild, [&](Component* c) { return gone.count(c) > 0; });
 }
 
@@ -408,15 +421,16 @@ void World::Step(float unscaledDelta) {
         s.accumulator -= s.fixedDeltaTime;
         s.fixedTime += s.fixedDeltaTime;
         s.inFixedStep = true;
-        ForEachStarted("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        ForEachStarted(FrameHook::FixedUpdate, "FixedUpdate",
+                       [](Component* c) { c->FixedUpdate(); });
         RunPhase(Phase::FixedStep);
         s.inFixedStep = false;
     }
 
-    ForEachStarted("Update", [](Component* c) { c->Update(); });
+    ForEachStarted(FrameHook::Update, "Update", [](Component* c) { c->Update(); });
     RunPhase(Phase::Tasks);
     RunPhase(Phase::Tweens);
-    ForEachStarted("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    ForEachStarted(FrameHook::LateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
     RunPhase(Phase::CameraBrain);
     RunPhase(Phase::Render);
     RunPhase(Phase::EndOfFrame);
@@ -485,6 +499,8 @@ void DestroyEverything() {
     s.persistent.reset();
     s.activeScene = nullptr;
     s.components.clear();
+    for (auto& list : s.hooked)
+        list.clear();
     s.pendingBuild.clear();
     s.delayedDestroys.clear();
 }

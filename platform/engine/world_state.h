@@ -19,6 +19,9 @@ struct EngineAccess {
     static bool& awoken(Component* c) { return c->awoken_; }
     static bool& started(Component* c) { return c->started_; }
     static bool& destroyHooksRun(Component* c) { return c->destroyQueued_; }
+    static bool Overrides(const Component* c, FrameHook hook) {
+        return (c->frameHooks_ >> static_cast<int>(hook)) & 1u;
+    }
     static void SetSequence(Component* c, uint64_t s) { c->sequence_ = s; }
     static std::vector<std::unique_ptr<Component>>& Components(GameObject* o) {
         return o->components_;
@@ -88,6 +91,8 @@ struct BuildEntry {
 struct WorldState {
     // Every attached component but transforms, sorted by execution order then creation.
     std::vector<ComponentEntry> components;
+    // The same, per frame hook: the components whose type overrides it.
+    std::vector<ComponentEntry> hooked[static_cast<int>(FrameHook::Count)];
     uint64_t nextSequence = 1;
     int buildDepth = 0;
     std::vector<Component*> pendingBuild;

@@ -23,12 +23,12 @@ class FrameWait {
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) {
         base_ = h.promise().base;
-        if (checkNow_ && !base_->killRequested && ready_()) return false;
+        if (checkNow_ && !base_->killAsked() && ready_()) return false;
         node_ = detail::Suspend(base_, h, ready_, token_, endOfFrame_);
         return true;
     }
     void await_resume() {
-        if (base_) base_->running = true;
+        if (base_) base_->Resumed();
         if (node_) {
             if (node_->error) std::rethrow_exception(node_->error);
             if (node_->canceled) throw OperationCanceled();

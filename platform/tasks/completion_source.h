@@ -29,7 +29,7 @@ class TaskCompletionSource {
             state->waiters.push_back(detail::SuspendExternal(base, h));
         }
         void await_resume() {
-            if (base) base->running = true;
+            if (base) base->Resumed();
         }
     };
 

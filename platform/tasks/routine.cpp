@@ -29,7 +29,7 @@ void KillOn(const std::shared_ptr<CoreBase>& core, engine::Event<>& event,
 }  // namespace
 
 void BindOwner(const std::shared_ptr<CoreBase>& core, const engine::Object& owner) {
-    if (core->done) return;
+    if (core->ended()) return;
     if (!owner.alive()) {
         Kill(core);
         return;
@@ -71,7 +71,7 @@ Routine StartRoutine(engine::Component& owner, Task<> body) {
         detail::Kill(core);
         return Routine();
     }
-    if (core->done) return Routine(core);
+    if (core->ended()) return Routine(core);
     detail::BindOwner(core, owner);
     detail::KillOn(core, owner.gameObject()->deactivated(), *owner.gameObject());
     int id = owner.GetInstanceID();

@@ -21,7 +21,7 @@ class Routine {
     Routine() = default;
     bool IsRunning() const {
         auto core = core_.lock();
-        return core && !core->done;
+        return core && !core->ended();
     }
     void Stop() const {
         if (auto core = core_.lock()) detail::Kill(core);

@@ -49,6 +49,18 @@ SchedulerState& S() {
     return engine::WorldContext::Get<SchedulerState>();
 }
 
+// How a task that ran to its end ended.
+TaskState Outcome(const std::exception_ptr& error) noexcept {
+    if (!error) return TaskState::Completed;
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceled&) {
+        return TaskState::Canceled;
+    } catch (...) {
+        return TaskState::Faulted;
+    }
+}
+
 void ProcessKills() {
     while (!S().pendingKills.empty()) {
         auto kills = std::move(S().pendingKills);
@@ -61,7 +73,7 @@ void ProcessKills() {
 void Resume(const std::shared_ptr<WaitNode>& node) {
     node->dead = true;
     auto core = node->core.lock();
-    if (!core || core->done || !core->handle) return;
+    if (!core || core->ended() || !core->handle) return;
     core->wait.reset();
     node->handle.resume();
     ProcessKills();
@@ -106,7 +118,7 @@ void Tick() {
     S().ready.clear();
     for (auto& r : ready) {
         auto core = r.core.lock();
-        if (!core || core->done || !core->handle) continue;
+        if (!core || core->ended() || !core->handle) continue;
         r.handle.resume();
         ProcessKills();
     }
@@ -117,8 +129,11 @@ void KillAll() {
     std::vector<std::shared_ptr<CoreBase>> cores;
     for (auto& [ptr, weak] : S().live)
         if (auto core = weak.lock()) cores.push_back(core);
+    // Every task is marked first, so that none resumes its awaiter; a running task is killed at
+    // its next wait.
     for (auto& core : cores)
-        core->killing = true;
+        if (core->state == TaskState::Suspended || core->state == TaskState::KillPending)
+            core->state = TaskState::Killing;
     for (auto& core : cores)
         Kill(core);
     S().waits.clear();
@@ -167,7 +182,7 @@ std::shared_ptr<WaitNode> SuspendExternal(const std::shared_ptr<CoreBase>& core,
 bool ResumeNow(const std::shared_ptr<WaitNode>& node) {
     if (node->dead) return false;
     auto core = node->core.lock();
-    if (!core || core->done) return false;
+    if (!core || core->ended()) return false;
     Resume(node);
     return true;
 }
@@ -177,17 +192,21 @@ void PostResume(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> h
 }
 
 void Suspended(const std::shared_ptr<CoreBase>& core) {
-    core->running = false;
-    if (core->killRequested) S().pendingKills.push_back(core);
+    if (core->state == TaskState::Running) {
+        core->state = TaskState::Suspended;
+    } else if (core->state == TaskState::KillRequested) {
+        core->state = TaskState::KillPending;
+        S().pendingKills.push_back(core);
+    }
 }
 
 void Kill(const std::shared_ptr<CoreBase>& core) {
-    if (!core || core->done) return;
-    if (core->running) {
-        core->killRequested = true;
+    if (!core || core->ended()) return;
+    if (core->state == TaskState::Running || core->state == TaskState::KillRequested) {
+        core->state = TaskState::KillRequested;
         return;
     }
-    core->killing = true;
+    core->state = TaskState::Killing;
     if (auto child = core->child) {
         core->child.reset();
         child->continuation = nullptr;
@@ -201,10 +220,9 @@ void Kill(const std::shared_ptr<CoreBase>& core) {
     std::coroutine_handle<> next = core->continuation;
     core->continuation = nullptr;
     auto parent = core->parent.lock();
-    if (!parent || parent->killing || parent->done) next = nullptr;
+    if (!parent || parent->state == TaskState::Killing || parent->ended()) next = nullptr;
 
-    core->killed = true;
-    core->done = true;
+    core->state = TaskState::Killed;
     auto frame = core->handle;
     core->handle = nullptr;
     auto onEnd = std::move(core->onEnd);
@@ -218,8 +236,7 @@ void Kill(const std::shared_ptr<CoreBase>& core) {
 }
 
 std::coroutine_handle<> Finish(CoreBase& core) noexcept {
-    core.done = true;
-    core.running = false;
+    core.state = Outcome(core.error);
     core.handle = nullptr;
     core.wait.reset();
     auto onEnd = std::move(core.onEnd);
@@ -235,7 +252,8 @@ std::coroutine_handle<> Finish(CoreBase& core) noexcept {
     core.continuation = nullptr;
     auto parent = core.parent.lock();
     // An awaiter with a kill pending stays where it stands until the kill is carried out.
-    if (next && (!parent || parent->killing || parent->done || parent->killRequested))
+    if (next &&
+        (!parent || parent->state == TaskState::Killing || parent->ended() || parent->killAsked()))
         next = nullptr;
     if (!next) {
         if (core.detached) LogFaultIfUnobserved(core);
@@ -246,16 +264,10 @@ std::coroutine_handle<> Finish(CoreBase& core) noexcept {
 
 void OnUnhandled(CoreBase& core) noexcept {
     core.error = std::current_exception();
-    try {
-        std::rethrow_exception(core.error);
-    } catch (const OperationCanceled&) {
-        core.cancelError = true;
-    } catch (...) {
-    }
 }
 
 void LogFaultIfUnobserved(CoreBase& core) {
-    if (!core.error || core.observed || core.cancelError) return;
+    if (!core.faulted() || core.observed) return;
     core.observed = true;
     try {
         std::rethrow_exception(core.error);

@@ -21,6 +21,21 @@ namespace detail {
 
 struct WaitNode;
 
+// Where a task stands. It runs from its creation to its first wait, then between being resumed
+// and its next wait. A kill asked for while it runs is carried out at its next wait.
+enum class TaskState {
+    Running,
+    Suspended,      // at a wait
+    KillRequested,  // running, to be killed at its next wait
+    KillPending,    // at a wait, to be killed soon
+    Killing,        // its awaited task and its frame are going
+    // Ended:
+    Completed,
+    Faulted,   // an exception ended it
+    Canceled,  // OperationCanceled ended it
+    Killed,    // killed at a wait
+};
+
 struct CoreBase : std::enable_shared_from_this<CoreBase> {
     virtual ~CoreBase() = default;
 
@@ -29,20 +44,27 @@ struct CoreBase : std::enable_shared_from_this<CoreBase> {
     std::weak_ptr<CoreBase> parent;        // the task awaiting this one
     std::shared_ptr<CoreBase> child;       // the task this one awaits
     std::shared_ptr<WaitNode> wait;        // the frame-loop wait it stands at
-    std::exception_ptr error;
-    bool done = false;
-    bool killed = false;
-    bool running = false;
-    bool killRequested = false;
-    bool killing = false;
-    bool observed = false;  // someone awaited the result
-    bool detached = false;  // the Task handle is gone
+    std::exception_ptr error;              // what ended it, when Faulted or Canceled
+    TaskState state = TaskState::Running;
+    // Facts beside the state: whether anyone read the result (a fault is then not logged), and
+    // whether the Task handle is gone.
+    bool observed = false;
+    bool detached = false;
     std::vector<std::function<void()>> onEnd;
 
-    bool cancelError = false;  // the error is OperationCanceled
-
-    bool faulted() const { return error != nullptr && !cancelError; }
-    bool canceled() const { return killed || cancelError; }
+    bool ended() const { return state >= TaskState::Completed; }
+    bool killAsked() const {
+        return state == TaskState::KillRequested || state == TaskState::KillPending;
+    }
+    bool faulted() const { return state == TaskState::Faulted; }
+    bool canceled() const { return state == TaskState::Canceled || state == TaskState::Killed; }
+    // It runs again after a wait.
+    void Resumed() {
+        if (state == TaskState::Suspended)
+            state = TaskState::Running;
+        else if (state == TaskState::KillPending)
+            state = TaskState::KillRequested;
+    }
 };
 
 // Ends the task now (or at its next wait when it is running); its awaiter, if any, gets
@@ -66,10 +88,7 @@ struct Core<void> : CoreBase {};
 struct PromiseBase {
     std::shared_ptr<CoreBase> base;
 
-    std::suspend_never initial_suspend() noexcept {
-        base->running = true;
-        return {};
-    }
+    std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
         template <class P>
@@ -131,9 +150,9 @@ class [[nodiscard]] Task {
     ~Task() { Release(); }
 
     bool valid() const { return core_ != nullptr; }
-    bool IsCompleted() const { return !core_ || core_->done; }
-    bool IsFaulted() const { return core_ && core_->done && core_->faulted(); }
-    bool IsCanceled() const { return core_ && core_->done && core_->canceled(); }
+    bool IsCompleted() const { return !core_ || core_->ended(); }
+    bool IsFaulted() const { return core_ && core_->faulted(); }
+    bool IsCanceled() const { return core_ && core_->canceled(); }
 
     // Lets the task run on by itself; a fault is logged.
     void Forget() { Release(); }
@@ -153,22 +172,22 @@ class [[nodiscard]] Task {
         template <class P>
         bool await_suspend(std::coroutine_handle<P> h) {
             awaiting = h.promise().base;
-            if (core->done && !awaiting->killRequested) return false;
+            if (core->ended() && !awaiting->killAsked()) return false;
             awaiting->child = core;
             core->parent = awaiting;
-            core->continuation = core->done ? nullptr : std::coroutine_handle<>(h);
+            core->continuation = core->ended() ? nullptr : std::coroutine_handle<>(h);
             detail::Suspended(awaiting);
             return true;
         }
         T await_resume() {
             if (awaiting) {
-                awaiting->running = true;
+                awaiting->Resumed();
                 awaiting->child.reset();
             }
             if (!core) throw OperationCanceled();
             core->observed = true;
             if (core->error) std::rethrow_exception(core->error);
-            if (core->killed) throw OperationCanceled();
+            if (core->state == detail::TaskState::Killed) throw OperationCanceled();
             if constexpr (std::is_copy_constructible_v<T>)
                 if (keep) return *core->value;
             if constexpr (!std::is_void_v<T>) return std::move(*core->value);
@@ -187,7 +206,7 @@ class [[nodiscard]] Task {
     T Result() const {
         core_->observed = true;
         if (core_->error) std::rethrow_exception(core_->error);
-        if (core_->killed) throw OperationCanceled();
+        if (core_->state == detail::TaskState::Killed) throw OperationCanceled();
         if constexpr (!std::is_void_v<T>)
             return *std::static_pointer_cast<detail::Core<T>>(core_)->value;
     }
@@ -199,7 +218,7 @@ class [[nodiscard]] Task {
     void Release() {
         if (!core_) return;
         core_->detached = true;
-        if (core_->done) detail::LogFaultIfUnobserved(*core_);
+        if (core_->ended()) detail::LogFaultIfUnobserved(*core_);
         core_.reset();
     }
 

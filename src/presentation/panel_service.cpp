@@ -1,5 +1,7 @@
 #include "presentation/panel_service.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 
 #include "engine/game_object.h"
@@ -7,6 +9,21 @@
 #include "presentation/loading_panel.h"
 
 namespace Lumoworks::PanelSystem {
+
+// A class's type_info describes its direct bases (the C++ ABI that clang and GCC follow): a
+// class whose only base is public, not virtual and at its start has a "single" description
+// naming it; any other class with bases lists each with its access.
+bool IsOrDerivesFrom(const std::type_info& type, const std::type_info& base) {
+    if (type == base) return true;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+        return IsOrDerivesFrom(*single->__base_type, base);
+    if (const auto* listed = dynamic_cast<const abi::__vmi_class_type_info*>(&type))
+        for (unsigned i = 0; i < listed->__base_count; ++i) {
+            const abi::__base_class_type_info& b = listed->__base_info[i];
+            if (b.__is_public_p() && IsOrDerivesFrom(*b.__base_type, base)) return true;
+        }
+    return false;
+}
 
 engine::Canvas* PanelService::Canvas() {
     if (!canvas) canvas = GetComponent<engine::Canvas>();

@@ -1,6 +1,7 @@
 #pragma once
 // The registry of every live panel, and the factory of panel templates under its canvas.
 
+#include <typeinfo>
 #include <vector>
 
 #include "core/base_service.h"
@@ -11,26 +12,22 @@
 
 namespace Lumoworks::PanelSystem {
 
-// A panel template and the type of the panel it builds, so that "the first template that is a
-// T" needs no copy: the type test throws a pointer of the panel's type and catches a T pointer.
+// Whether the type is the base or has it among its public bases, at any depth.
+bool IsOrDerivesFrom(const std::type_info& type, const std::type_info& base);
+
+// A panel template and the type of the panel it builds, so that "the first template whose panel
+// is a T" needs no copy.
 struct PanelTemplate {
     engine::TemplateRef templ;
-    void (*throwPanelType)() = nullptr;
+    const std::type_info* panelType = nullptr;
 
     template <class P>
     static PanelTemplate Of(engine::TemplateRef templ) {
-        return {std::move(templ), [] { throw static_cast<P*>(nullptr); }};
+        return {std::move(templ), &typeid(P)};
     }
     template <class T>
     bool Is() const {
-        if (!throwPanelType) return false;
-        try {
-            throwPanelType();
-        } catch (T*) {
-            return true;
-        } catch (...) {
-        }
-        return false;
+        return panelType && IsOrDerivesFrom(*panelType, typeid(T));
     }
 };
 

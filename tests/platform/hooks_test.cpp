@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/game_object.h"
@@ -19,6 +24,53 @@ using engine::World;
 using ptest::CallLog;
 using ptest::OfHook;
 using ptest::Recorder;
+
+// Components that log only the hooks their types override.
+class Logged : public engine::Component {
+  public:
+    Logged(CallLog& log, std::string label, int order = 0)
+        : log_(log), label_(std::move(label)), order_(order) {}
+    int ExecutionOrder() const override { return order_; }
+
+  protected:
+    void Write(const char* hook) { log_.push_back(label_ + "." + hook); }
+
+  private:
+    CallLog& log_;
+    std::string label_;
+    int order_;
+};
+struct StartOnly : Logged {
+    using Logged::Logged;
+    void Start() override { Write("Start"); }
+};
+struct FixedOnly : Logged {
+    using Logged::Logged;
+    void FixedUpdate() override { Write("FixedUpdate"); }
+};
+struct UpdateOnly : Logged {
+    using Logged::Logged;
+    void Update() override { Write("Update"); }
+};
+struct LateOnly : Logged {
+    using Logged::Logged;
+    void LateUpdate() override { Write("LateUpdate"); }
+};
+// Its base overrides Update.
+struct InheritsUpdate : UpdateOnly {
+    using UpdateOnly::UpdateOnly;
+};
+struct NoHooks : engine::Component {};
+
+constexpr uint8_t Bit(engine::FrameHook hook) {
+    return static_cast<uint8_t>(1u << static_cast<int>(hook));
+}
+static_assert(engine::OverriddenFrameHooks<NoHooks>() == 0);
+static_assert(engine::OverriddenFrameHooks<Logged>() == 0);
+static_assert(engine::OverriddenFrameHooks<InheritsUpdate>() == Bit(engine::FrameHook::Update));
+static_assert(engine::OverriddenFrameHooks<Recorder>() ==
+              (Bit(engine::FrameHook::FixedUpdate) | Bit(engine::FrameHook::Update) |
+               Bit(engine::FrameHook::LateUpdate)));
 
 class HooksTest : public testsupport::WorldTest {
   protected:
@@ -80,6 +132,61 @@ TEST_F(HooksTest, ComponentCreatedInsideUpdateStartsNextFrame) {
     log.clear();
     World::Step();
     EXPECT_EQ(ptest::Only(log, "late."), (CallLog{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(HooksTest, EachComponentGetsTheHooksItsTypeOverridesInOrder) {
+    Add("all")->quiet.clear();
+    GameObject::Create("late")->AddComponent<LateOnly>(log, "late", -10);
+    GameObject::Create("update")->AddComponent<UpdateOnly>(log, "update", 5);
+    GameObject::Create("fixed")->AddComponent<FixedOnly>(log, "fixed");
+    GameObject::Create("inherits")->AddComponent<InheritsUpdate>(log, "inherits", -10);
+    GameObject::Create("start")->AddComponent<StartOnly>(log, "start");
+    GameObject::Create("none")->AddComponent<NoHooks>();
+    log.clear();
+    World::Step();  // 1/60 s: no fixed step yet
+    EXPECT_EQ(log, (CallLog{"all.Start", "start.Start", "inherits.Update", "all.Update",
+                            "update.Update", "late.LateUpdate", "all.LateUpdate"}));
+    log.clear();
+    World::Step();
+    EXPECT_EQ(log, (CallLog{"all.FixedUpdate", "fixed.FixedUpdate", "inherits.Update", "all.Update",
+                            "update.Update", "late.LateUpdate", "all.LateUpdate"}));
+}
+
+TEST_F(HooksTest, ComponentsWithoutUpdateCreatedInsideUpdateStartNextFrame) {
+    Recorder* spawner = Add("spawner");
+    World::Step();
+    spawner->on["Update"] = [&] {
+        spawner->on.erase("Update");
+        GameObject::Create("start")->AddComponent<StartOnly>(log, "start");
+        GameObject::Create("late")->AddComponent<LateOnly>(log, "late");
+    };
+    log.clear();
+    World::Step();
+    EXPECT_EQ(log, (CallLog{"spawner.Update", "spawner.LateUpdate"}));
+    log.clear();
+    World::Step();
+    EXPECT_EQ(log,
+              (CallLog{"start.Start", "spawner.Update", "spawner.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(HooksTest, ChangesMadeInUpdateReachLateUpdateOnlyComponentsThatFrame) {
+    const std::vector<std::pair<std::string, std::function<void(LateOnly*)>>> cases = {
+        {"disabled", [](LateOnly* c) { c->SetEnabled(false); }},
+        {"deactivated", [](LateOnly* c) { c->gameObject()->SetActive(false); }},
+        {"destroyed", [](LateOnly* c) { engine::Destroy(c); }},
+    };
+    for (auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        World::Reset();
+        Recorder* changer = Add("changer");
+        auto* target = GameObject::Create("target")->AddComponent<LateOnly>(log, "target");
+        GameObject::Create("other")->AddComponent<LateOnly>(log, "other");
+        World::Step();
+        changer->on["Update"] = [&, change = change] { change(target); };
+        log.clear();
+        World::Step();
+        EXPECT_EQ(OfHook(log, "LateUpdate"), (CallLog{"changer.LateUpdate", "other.LateUpdate"}));
+    }
 }
 
 TEST_F(HooksTest, InactiveObjectGetsNoHooksUntilActivated) {

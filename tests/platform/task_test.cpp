@@ -365,6 +365,23 @@ TEST_F(TaskTest, KillingTheAwaiterKillsTheTaskItAwaits) {
     EXPECT_TRUE(log.empty());
 }
 
+// Destroys the owner it is bound to, then ends without another wait.
+Task<int> DestroyOwnerThenReturn(engine::GameObject* owner) {
+    co_await tasks::NextFrame();
+    engine::Destroy(owner);
+    co_return 5;
+}
+
+TEST_F(TaskTest, KillAskedForWhileRunningWaitsForTheNextWait) {
+    // No wait comes: the task ends as it would have.
+    auto* owner = engine::GameObject::Create("owner");
+    Task<int> task = tasks::BindTo(*owner, DestroyOwnerThenReturn(owner));
+    World::Step();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.IsCanceled());
+    EXPECT_EQ(task.Result(), 5);
+}
+
 Task<> AwaitAll(CallLog& log, std::vector<Task<>> all) {
     try {
         co_await tasks::WhenAll(std::move(all));

@@ -39,6 +39,9 @@ class LoggedPanel : public BasePanel {
 };
 
 class SubPanel : public BasePanel {};
+class SubSubPanel : public SubPanel {};
+// Not a panel to the outside.
+class HiddenSubPanel : private SubPanel {};
 
 // An extension that records what it was given and stays busy until released.
 class HeldExtension : public BasePanelExtension {
@@ -203,9 +206,34 @@ TEST_F(PanelTest, CreatePicksTheFirstTemplateOfTheTypeAndDrawsItOnTop) {
     EXPECT_EQ(created->transform()->parent(), service->transform());
     EXPECT_EQ(created->transform()->GetSiblingIndex(), service->transform()->childCount() - 1);
     EXPECT_FALSE(created->IsVisible()) << "not shown";
-    EXPECT_NE(service->Create<BasePanel>(service->Canvas()), nullptr)
-        << "the first one that is a T";
+    auto* first = service->Create<BasePanel>(service->Canvas());
+    EXPECT_NE(dynamic_cast<SubPanel*>(first), nullptr) << "the first one that is a T";
     EXPECT_EQ(service->Create<LoggedPanel>(nullptr, nullptr), nullptr);
+}
+
+TEST_F(PanelTest, ATemplateIsOfItsPanelsTypeAndOfEachPublicBase) {
+    struct Case {
+        const char* asked;
+        PanelTemplate entry;
+        bool (PanelTemplate::*is)() const;
+        bool expected;
+    };
+    const auto sub = PanelTemplate::Of<SubPanel>(nullptr);
+    const auto subSub = PanelTemplate::Of<SubSubPanel>(nullptr);
+    const auto hidden = PanelTemplate::Of<HiddenSubPanel>(nullptr);
+    const Case cases[] = {
+        {"its own type", sub, &PanelTemplate::Is<SubPanel>, true},
+        {"its base", sub, &PanelTemplate::Is<BasePanel>, true},
+        {"a base's base", subSub, &PanelTemplate::Is<BasePanel>, true},
+        {"a virtual interface base", subSub, &PanelTemplate::Is<IPanel>, true},
+        {"the component base", subSub, &PanelTemplate::Is<engine::Component>, true},
+        {"a subclass", sub, &PanelTemplate::Is<SubSubPanel>, false},
+        {"a sibling", sub, &PanelTemplate::Is<HiddenPanel>, false},
+        {"a private base", hidden, &PanelTemplate::Is<SubPanel>, false},
+        {"no type", PanelTemplate{}, &PanelTemplate::Is<BasePanel>, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ((c.entry.*c.is)(), c.expected) << c.asked;
 }
 
 TEST_F(PanelTest, HiddenPanelHidesTenSecondsAfterEachShow) {

@@ -1,0 +1,130 @@
+// One headless frame of the busiest level: the last red-light-green-light level (twelve computer
+// runners and the player) while the bot runs, started from the bootstrap scene as the executable
+// starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step().
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/mini_games.h"
+#include "content/scenes.h"
+#include "core/lumo.h"
+#include "core/runtime_initialize.h"
+#include "engine/application.h"
+#include "engine/files.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+#include "flow/game_service.h"
+#include "flow/level.h"
+#include "flow/level_service.h"
+#include "tools/game_bot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Phase;
+using engine::World;
+using Lumoworks::Lumo;
+using Lumoworks::GameSystem::GameService;
+using Lumoworks::GameSystem::GameState;
+using Lumoworks::LevelSystem::LevelService;
+
+// The last of the six levels, as the saved level number.
+constexpr int kLastLevel = 5;
+constexpr const char* kLastLevelId = "rlgl_06";
+// Ten seconds of the round: the bot is still running when they end.
+constexpr int kFrames = 600;
+
+bool Playing() {
+    return Lumo::HasService<GameService>() &&
+           Lumo::GetService<GameService>()->CurrentGameState() == GameState::Playing;
+}
+
+bool OnLastLevel() {
+    if (!Lumo::HasService<LevelService>()) return false;
+    auto level = Lumo::GetService<LevelService>()->CurrentLevel();
+    return level && level->ID() == kLastLevelId;
+}
+
+// Time spent in the fixed-step phase (physics and its contact hooks). Fixed-step handlers run in
+// the order they were added: the stopwatch starts from a handler added before the physics world
+// hooks in and stops in one added after.
+struct PhysicsStopwatch {
+    Clock::time_point started;
+    Clock::duration total{};
+};
+PhysicsStopwatch physics;
+
+class Game {
+  public:
+    // Starts the game on the last level and lets the bot play two seconds into the round.
+    bool Start() {
+        World::AddPhaseHandler(Phase::FixedStep, [] { physics.started = Clock::now(); });
+        std::filesystem::remove_all(folder_);
+        engine::Application::SetPersistentDataPath(folder_.string());
+        const nlohmann::json save = {
+            {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", kLastLevel}}}};
+        engine::files::WriteAtomic((folder_ / "Save.dat").string(), save.dump());
+        engine::Random::InitState(7);
+        engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
+        app::RegisterGame();
+        Lumoworks::RuntimeInitialize::BeforeSplashScreen();
+        Lumoworks::RuntimeInitialize::BeforeSceneLoad();
+        if (!engine::SceneManager::LoadScene(content::kBootstrapScenePath,
+                                             engine::LoadSceneMode::Single))
+            return false;
+        for (int frame = 0; frame < 6000 && !Playing(); ++frame)
+            Frame();
+        for (int frame = 0; frame < 120; ++frame)
+            Frame();
+        World::AddPhaseHandler(Phase::FixedStep,
+                               [] { physics.total += Clock::now() - physics.started; });
+        return Playing() && OnLastLevel();
+    }
+    void Frame() {
+        bot_.Update();
+        World::Step();
+    }
+    // The bot's turn is not timed.
+    Clock::duration TimedFrame() {
+        bot_.Update();
+        auto start = Clock::now();
+        World::Step();
+        return Clock::now() - start;
+    }
+
+    const std::filesystem::path& dataDir() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                    ("lumo-game-frame-bench-" + std::to_string(::getpid()));
+    tools::GameBot bot_;
+};
+
+void BM_GameFrame(benchmark::State& state) {
+    Game game;
+    if (!game.Start()) {
+        state.SkipWithError("The game did not reach the round of the last level");
+        return;
+    }
+    Clock::duration frames{};
+    physics.total = {};
+    for (auto _ : state) {
+        auto frame = game.TimedFrame();
+        frames += frame;
+        state.SetIterationTime(std::chrono::duration<double>(frame).count());
+    }
+    if (!Playing()) state.SkipWithError("The round ended while timing");
+    std::filesystem::remove_all(game.dataDir());
+    state.counters["physics_share"] =
+        std::chrono::duration<double>(physics.total) / std::chrono::duration<double>(frames);
+}
+BENCHMARK(BM_GameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
