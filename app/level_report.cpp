@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/lumo.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "flow/level.h"
 #include "flow/level_service.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "flow/game_service.h"
 #include "flow/game_state.h"
 

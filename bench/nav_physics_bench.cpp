@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "nav/ai_path.h"
 #include "nav/astar_path.h"
 #include "physics/character_controller.h"

@@ -4,7 +4,7 @@
 #include "content/popup_templates.h"
 #include "content/scenes.h"
 #include "content/tutorial_templates.h"
-#include "engine/application.h"
+#include "engine/core/application.h"
 
 namespace content {
 

@@ -1,10 +1,11 @@
 #include "content/currency_templates.h"
 
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/template.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template.h"
+#include "engine/io/resources.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_template.h"
 #include "presentation/lumo_flow_piece.h"
 
 namespace content {

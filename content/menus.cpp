@@ -2,9 +2,9 @@
 
 #include "content/ui_builders.h"
 #include "core/lumo.h"
-#include "engine/game_object.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_canvas_group.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_canvas_group.h"
 #include "presentation/currency_panel_handler.h"
 #include "presentation/fade_panel_extension.h"
 #include "presentation/game_fail_menu.h"

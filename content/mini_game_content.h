@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace content {
 

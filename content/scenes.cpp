@@ -1,6 +1,6 @@
 #include "content/scenes.h"
 
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace content {
 

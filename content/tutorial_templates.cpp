@@ -1,9 +1,10 @@
 #include "content/tutorial_templates.h"
 
 #include "content/ui_builders.h"
-#include "engine/game_object.h"
-#include "engine/template.h"
-#include "engine/ui_canvas_group.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_template.h"
 #include "presentation/eight_slide_hand_tutorial.h"
 #include "presentation/text_tutorial.h"
 

@@ -1,6 +1,6 @@
 #include "content/ui_builders.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace content::ui {
 

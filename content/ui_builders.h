@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "engine/math.h"
-#include "engine/transform.h"
-#include "engine/ui_button.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_text.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_text.h"
 
 namespace content::ui {
 

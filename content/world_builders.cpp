@@ -1,6 +1,6 @@
 #include "content/world_builders.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "physics/collider.h"
 
 namespace content::world {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator_controller.h"
-#include "engine/math.h"
-#include "engine/mesh.h"
-#include "engine/renderer.h"
-#include "engine/transform.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/render/animator_controller.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 class GameObject;

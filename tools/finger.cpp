@@ -1,6 +1,6 @@
 #include "tools/finger.h"
 
-#include "engine/ui_rect_transform.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "touch/touch.h"
 
 namespace tools {

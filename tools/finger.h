@@ -2,7 +2,7 @@
 // A bot's finger on the screen: holds, lifts and taps through the same touch input a person's
 // finger uses.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class RectTransform;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/component.h"
-#include "engine/log.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
 
 namespace character {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "character/character_input.h"
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "physics/character_controller.h"
 #include "physics/physics.h"
 

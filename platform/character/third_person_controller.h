@@ -5,8 +5,8 @@
 // where it walks. Gravity pulls it down while it is off the ground. Disabled, it neither moves
 // nor falls; with its input disabled it stands (and still falls).
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class CharacterController;

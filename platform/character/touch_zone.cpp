@@ -1,8 +1,8 @@
 #include "character/touch_zone.h"
 
-#include "engine/log.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_rect_transform_utility.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_rect_transform_utility.h"
 
 namespace character {
 

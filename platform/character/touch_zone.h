@@ -5,10 +5,10 @@
 // rect transform and a graphic that takes raycasts (an image, even a clear one); it follows the
 // first finger that presses it until that finger lifts.
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/math.h"
-#include "engine/ui_pointer_events.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/ui/ui_pointer_events.h"
 
 namespace character {
 

@@ -13,11 +13,11 @@
 #include "di/guard.h"
 #include "di/initializable.h"
 #include "di/injectable.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/template.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
+#include "engine/core/world.h"
 
 namespace di {
 

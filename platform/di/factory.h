@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "di/container.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 
 namespace di {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace di::detail {
 

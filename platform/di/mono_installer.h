@@ -2,7 +2,7 @@
 // An installer on a scene object; a scene context runs those in its list, in order.
 
 #include "di/installer.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace di {
 

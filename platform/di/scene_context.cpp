@@ -2,9 +2,9 @@
 
 #include "di/guard.h"
 #include "di/scene_loader.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace di {
 

@@ -9,8 +9,8 @@
 
 #include "di/container.h"
 #include "di/mono_installer.h"
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace di {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace di {
 

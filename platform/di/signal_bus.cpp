@@ -1,6 +1,6 @@
 #include "di/signal_bus.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace di {
 

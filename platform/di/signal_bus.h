@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "rx/disposable.h"
 #include "rx/observable.h"
 #include "rx/subject.h"

@@ -1,7 +1,7 @@
 #include "haptics/haptics.h"
 
-#include "engine/time.h"
-#include "engine/world_context.h"
+#include "engine/core/time.h"
+#include "engine/core/world_context.h"
 
 namespace haptics {
 

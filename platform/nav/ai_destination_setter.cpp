@@ -1,6 +1,6 @@
 #include "nav/ai_destination_setter.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "nav/ai_path.h"
 
 namespace nav {

@@ -2,9 +2,9 @@
 // Keeps the path follower on its object heading for a target: every frame the follower's
 // destination becomes the target's position. Without a target the destination stays.
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
 
 namespace nav {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "nav/seeker.h"
 #include "physics/character_controller.h"
 #include "physics/rigidbody.h"

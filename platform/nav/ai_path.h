@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "nav/path.h"
 
 namespace nav {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/log.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
 #include "nav/path_search.h"
 #include "nav/tag_region.h"
 

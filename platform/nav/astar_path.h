@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "nav/grid_graph.h"
 #include "nav/path.h"
 #include "nav/scan_enumeration.h"

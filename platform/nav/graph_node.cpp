@@ -1,6 +1,6 @@
 #include "nav/graph_node.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace nav {
 

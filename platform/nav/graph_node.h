@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace nav {
 

@@ -3,7 +3,7 @@
 // finds the ground (no ground: not walkable), then a sphere just above it looks for colliders
 // on the obstacle layers (one there: not walkable). Triggers are ignored.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "physics/layer_mask.h"
 
 namespace nav {

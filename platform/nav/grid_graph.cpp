@@ -5,7 +5,7 @@
 #include <deque>
 #include <limits>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace nav {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "nav/graph_node.h"
 #include "nav/grid_collision.h"
 #include "nav/grid_scan.h"

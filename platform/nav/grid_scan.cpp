@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "nav/grid_graph.h"
 #include "physics/physics.h"
 

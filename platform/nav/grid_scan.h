@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "nav/grid_collision.h"
 
 namespace nav {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "nav/graph_node.h"
 
 namespace nav {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "nav/graph_node.h"
 #include "nav/nn_constraint.h"
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <optional>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "nav/grid_scan.h"
 
 namespace nav {

@@ -1,6 +1,6 @@
 #include "nav/seeker.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "nav/astar_path.h"
 
 namespace nav {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "nav/nn_constraint.h"
 #include "nav/path.h"
 

@@ -1,7 +1,7 @@
 #include "nav/tag_region.h"
 
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "nav/astar_path.h"
 #include "physics/collider.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace nav {
 

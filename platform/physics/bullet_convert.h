@@ -3,7 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine::detail {
 

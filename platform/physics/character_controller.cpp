@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "physics/physics.h"
 #include "physics/physics_settings.h"
 #include "physics/physics_world.h"

@@ -1,6 +1,6 @@
 #include "physics/collider.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "physics/physics_world.h"
 #include "physics/rigidbody.h"
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/mesh.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "physics/character_controller.h"
 
 namespace engine::detail {

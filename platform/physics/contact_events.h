@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "physics/collider.h"
 #include "physics/collision.h"
 #include "physics/rigidbody.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 #include "physics/collider.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/transform.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "physics/collider.h"
 #include "physics/collision.h"
 #include "physics/layer_mask.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "physics/physics.h"
 #include "physics/physics_world.h"
 

@@ -1,7 +1,7 @@
 #include "physics/physics_settings.h"
 
-#include "engine/log.h"
-#include "engine/world_context.h"
+#include "engine/core/log.h"
+#include "engine/core/world_context.h"
 #include "physics/physics.h"
 
 namespace engine::detail {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <map>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
 #include "physics/character_controller.h"
 #include "physics/physics_settings.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "physics/collider.h"
 #include "physics/collider_shape.h"
 #include "physics/shape_math.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/log.h"
-#include "engine/transform.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "physics/physics_world.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // as one, simulated in the fixed step. A kinematic body follows its transform (or MovePosition)
 // and pushes dynamic bodies; a dynamic body writes its pose back to its transform.
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small geometry helpers of the collider shapes.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine::detail {
 

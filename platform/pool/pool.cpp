@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
 #include "pool/poolable.h"
 
 namespace pool {

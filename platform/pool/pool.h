@@ -2,10 +2,10 @@
 // An object pool keyed by template: despawned objects wait inactive where they are and are
 // handed out again by the next spawn of their template.
 
-#include "engine/event.h"
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/template.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
 
 namespace pool {
 

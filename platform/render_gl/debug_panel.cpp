@@ -4,7 +4,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include "engine/keyboard.h"
+#include "engine/core/keyboard.h"
 #include "render_gl/window.h"
 
 namespace render_gl {

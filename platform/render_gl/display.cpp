@@ -1,7 +1,7 @@
 #include "render_gl/display.h"
 
-#include "engine/application.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "render_gl/screenshot.h"
 
 namespace render_gl {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
 
 namespace render_gl {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/application.h"
+#include "engine/core/application.h"
 
 namespace render_gl {
 

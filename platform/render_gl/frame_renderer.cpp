@@ -1,6 +1,6 @@
 #include "render_gl/frame_renderer.h"
 
-#include "engine/camera.h"
+#include "engine/render/camera.h"
 
 namespace render_gl {
 

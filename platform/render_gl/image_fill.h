@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/ui_image.h"
+#include "engine/core/math.h"
+#include "engine/ui/ui_image.h"
 
 namespace render_gl {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "touch/touch.h"
 
 namespace render_gl {

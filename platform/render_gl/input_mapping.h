@@ -9,8 +9,8 @@
 #include <optional>
 #include <set>
 
-#include "engine/keyboard.h"
-#include "engine/math.h"
+#include "engine/core/keyboard.h"
+#include "engine/core/math.h"
 
 namespace render_gl {
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/mesh.h"
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
 
 namespace render_gl {
 

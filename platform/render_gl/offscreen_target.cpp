@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace render_gl {
 

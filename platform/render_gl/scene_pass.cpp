@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/line_renderer.h"
-#include "engine/mesh.h"
-#include "engine/particle_system.h"
-#include "engine/renderer.h"
-#include "engine/skinned_mesh_renderer.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "render_gl/world_shapes.h"
 
 namespace render_gl {

@@ -4,7 +4,7 @@
 // "_EmissionColor"; opaque first, then see-through ones far to near), then line renderers,
 // particles, world-space texts and sprite renderers.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "render_gl/font_atlas.h"
 #include "render_gl/mesh_cache.h"
 #include "render_gl/shader_program.h"

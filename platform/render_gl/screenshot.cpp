@@ -2,8 +2,8 @@
 
 #include <stb_image_write.h>
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
 
 namespace render_gl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace render_gl {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "render_gl/font_atlas.h"
 #include "render_gl/shader_program.h"
 

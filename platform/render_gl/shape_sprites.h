@@ -2,7 +2,7 @@
 // Sprites have no art here: each is drawn as a simple shape chosen from its name, so that icons
 // read as round and panels as rounded boxes.
 
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 
 namespace render_gl {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui_text_layout.h"
+#include "engine/ui/ui_text_layout.h"
 
 namespace render_gl {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "render_gl/font_atlas.h"
 #include "render_gl/shape_batch.h"
 

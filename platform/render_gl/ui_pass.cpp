@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/camera.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_text.h"
-#include "engine/ui_text_layout.h"
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_text_layout.h"
 #include "render_gl/image_fill.h"
 #include "render_gl/shape_sprites.h"
 #include "render_gl/text_glyphs.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace render_gl {
 

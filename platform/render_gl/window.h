@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/math.h"
+#include "engine/core/application.h"
+#include "engine/core/math.h"
 
 namespace render_gl {
 

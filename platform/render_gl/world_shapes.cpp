@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/line_renderer.h"
-#include "engine/particle_system.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
-#include "engine/transform.h"
-#include "engine/ui_text_layout.h"
+#include "engine/core/transform.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/ui_text_layout.h"
 #include "render_gl/shape_sprites.h"
 #include "render_gl/text_glyphs.h"
 

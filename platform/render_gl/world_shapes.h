@@ -3,7 +3,7 @@
 // facing the camera, particles as round dots, world-space texts as glyphs facing the camera, and
 // sprite renderers as shapes in their object's plane.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "render_gl/font_atlas.h"
 #include "render_gl/shape_batch.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/event.h"
-#include "engine/log.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "rx/disposable.h"
 
 namespace rx {

@@ -1,6 +1,6 @@
 #include "sdk/advertising_id.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "sdk/generated_id.h"
 #include "sdk/record.h"
 #include "sdk/scheduler.h"

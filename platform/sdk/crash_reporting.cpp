@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "sdk/record.h"
 #include "sdk/stand_in_slot.h"
 

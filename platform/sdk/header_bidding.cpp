@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "sdk/record.h"
 #include "sdk/rng.h"
 #include "sdk/scheduler.h"

@@ -1,7 +1,7 @@
 #include "sdk/in_app_browser.h"
 
-#include "engine/application.h"
-#include "engine/world_context.h"
+#include "engine/core/application.h"
+#include "engine/core/world_context.h"
 
 namespace sdk {
 

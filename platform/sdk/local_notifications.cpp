@@ -1,7 +1,7 @@
 #include "sdk/local_notifications.h"
 
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"

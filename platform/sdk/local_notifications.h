@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/datetime.h"
+#include "engine/io/datetime.h"
 
 namespace sdk {
 

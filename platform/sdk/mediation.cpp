@@ -9,9 +9,9 @@
 #include <set>
 #include <utility>
 
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "sdk/record.h"
 #include "sdk/rng.h"
 #include "sdk/scheduler.h"

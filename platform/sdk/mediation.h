@@ -58,7 +58,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace sdk {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/core/application.h"
 
 namespace sdk {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "sdk/generated_id.h"
 #include "sdk/record.h"
 #include "sdk/scheduler.h"

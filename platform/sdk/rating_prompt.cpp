@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"

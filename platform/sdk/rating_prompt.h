@@ -27,7 +27,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace sdk {
 

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/application.h"
-#include "engine/files.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
+#include "engine/io/files.h"
 #include "sdk/scheduler.h"
 
 namespace sdk {

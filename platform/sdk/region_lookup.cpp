@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "sdk/record.h"
 #include "sdk/script.h"
 #include "sdk/stand_in_slot.h"

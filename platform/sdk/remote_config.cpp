@@ -7,10 +7,10 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/files.h"
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"

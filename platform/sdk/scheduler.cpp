@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
 
 namespace sdk {
 

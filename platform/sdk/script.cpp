@@ -1,8 +1,8 @@
 #include "sdk/script.h"
 
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/world_context.h"
+#include "engine/core/log.h"
+#include "engine/core/world_context.h"
+#include "engine/io/files.h"
 
 namespace sdk {
 

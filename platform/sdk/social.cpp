@@ -1,6 +1,6 @@
 #include "sdk/social.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "sdk/record.h"
 #include "sdk/scheduler.h"
 #include "sdk/script.h"

@@ -2,7 +2,7 @@
 // Where an SDK interface is reached: the world's stand-in, or a replacement that tests put in its
 // place. A fresh world has a fresh stand-in in the slot.
 
-#include "engine/world_context.h"
+#include "engine/core/world_context.h"
 #include "sdk/scheduler.h"
 
 namespace sdk {

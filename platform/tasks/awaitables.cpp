@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace tasks {
 

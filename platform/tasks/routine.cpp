@@ -3,9 +3,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/world_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world_context.h"
 
 namespace tasks {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "tasks/task.h"
 
 namespace tasks {

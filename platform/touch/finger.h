@@ -1,7 +1,7 @@
 #pragma once
 // One finger on the screen, as the touch events report it.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace touch {
 

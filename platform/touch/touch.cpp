@@ -5,12 +5,12 @@
 #include <map>
 #include <utility>
 
-#include "engine/event_system.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
+#include "engine/ui/event_system.h"
 
 namespace touch {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/event.h"
-#include "engine/math.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "touch/finger.h"
 
 namespace touch {

@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "tween/manager.h"
 
 namespace tween::detail {

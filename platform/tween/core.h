@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "tasks/completion_source.h"
 #include "tasks/task.h"
 #include "tween/ease.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The eases by the names assets store them under ("Linear", "OutBack", ...).
 
-#include "engine/asset_reader.h"
+#include "engine/io/asset_reader.h"
 #include "tween/ease.h"
 
 namespace tween {

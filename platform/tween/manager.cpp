@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "tween/core.h"
 
 namespace tween::detail {

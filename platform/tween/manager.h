@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/random.h"
-#include "engine/world_context.h"
+#include "engine/core/random.h"
+#include "engine/core/world_context.h"
 #include "tween/ease.h"
 
 namespace tween::detail {

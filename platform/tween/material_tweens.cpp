@@ -1,6 +1,6 @@
 #include "tween/material_tweens.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "tween/value_tweens.h"
 
 namespace tween {

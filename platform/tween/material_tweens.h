@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/renderer.h"
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
 #include "tween/tween.h"
 
 namespace tween {

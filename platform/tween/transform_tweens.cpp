@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "tween/manager.h"
 #include "tween/value_tweens.h"
 #include "tween/vibration.h"

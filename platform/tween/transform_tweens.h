@@ -2,8 +2,8 @@
 // Shortcuts on transforms. Each tween's target is the transform (it dies with it); without a
 // transform: an error line and an inactive handle.
 
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "tween/tween.h"
 
 namespace tween {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "tween/sequence.h"
 #include "tween/tweener_core.h"
 

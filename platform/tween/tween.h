@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "tasks/task.h"
 #include "tween/core.h"
 #include "tween/ease.h"

@@ -2,7 +2,7 @@
 // A tween of one value over a fixed duration: the timeline maps to eased progress, the kinds
 // below turn progress into values. Internal to the library.
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "tween/core.h"
 
 namespace tween::detail {

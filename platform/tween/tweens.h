@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "tween/ease.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "tween/value_tweens.h"
 
 namespace tween {

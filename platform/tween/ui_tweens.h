@@ -2,12 +2,12 @@
 // Shortcuts on the UI model. Each tween's target is the component it changes (it dies with it);
 // without the component: an error line and an inactive handle.
 
-#include "engine/math.h"
-#include "engine/ui_canvas_group.h"
-#include "engine/ui_graphic.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_text.h"
+#include "engine/core/math.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_text.h"
 #include "tween/tween.h"
 
 namespace tween {

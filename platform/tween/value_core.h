@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "tween/tweener_core.h"
 
 namespace tween::detail {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "tween/tween.h"
 
 namespace tween {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/random.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "tween/tweener_core.h"
 
 namespace tween::detail {

@@ -1,6 +1,6 @@
 #include "vcam/axis_state.h"
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace vcam {
 

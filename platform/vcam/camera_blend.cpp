@@ -1,6 +1,6 @@
 #include "vcam/camera_blend.h"
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace vcam {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the brain moves from one live camera to the next.
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "vcam/virtual_camera_base.h"
 
 namespace vcam {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
+#include "engine/render/camera.h"
 
 namespace vcam {
 

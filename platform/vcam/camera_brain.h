@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engine/component.h"
-#include "engine/event.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "vcam/camera_blend.h"
 #include "vcam/camera_state.h"
 #include "vcam/virtual_camera_base.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What a virtual camera asks of the real one: a pose and a lens.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace vcam {
 

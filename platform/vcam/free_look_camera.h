@@ -3,7 +3,7 @@
 // and a radius; the X axis is the heading around the target in degrees (0 behind it, on world -z),
 // the Y axis (0..1) blends from the bottom rig through the middle to the top.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "vcam/axis_state.h"
 #include "vcam/virtual_camera_base.h"
 

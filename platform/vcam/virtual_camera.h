@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "vcam/noise.h"
 #include "vcam/virtual_camera_base.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/time.h"
-#include "engine/world_context.h"
+#include "engine/core/time.h"
+#include "engine/core/world_context.h"
 
 namespace vcam {
 

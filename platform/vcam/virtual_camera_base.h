@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/transform.h"
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
 #include "vcam/camera_state.h"
 
 namespace vcam {

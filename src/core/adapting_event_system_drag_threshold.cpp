@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::Utilities {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Scales the UI drag threshold to the screen's density.
 
-#include "engine/component.h"
-#include "engine/event_system.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/event_system.h"
 
 namespace Lumoworks::Utilities {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/animator.h"
+#include "engine/render/animator.h"
 
 namespace Lumoworks::AnimatorExtensions {
 

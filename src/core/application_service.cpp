@@ -1,7 +1,7 @@
 #include "core/application_service.h"
 
-#include "engine/application.h"
-#include "engine/resources.h"
+#include "engine/core/application.h"
+#include "engine/io/resources.h"
 #include "tween/tweens.h"
 
 namespace Lumoworks::ApplicationSystem {

@@ -1,7 +1,7 @@
 #include "core/application_tracker.h"
 
-#include "engine/application.h"
-#include "engine/world_context.h"
+#include "engine/core/application.h"
+#include "engine/core/world_context.h"
 
 namespace Lumoworks::ApplicationSystem {
 

@@ -2,7 +2,7 @@
 // Turns the engine's pause and quit notices into two static events for the framework.
 
 #include "core/singleton_component.h"
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Lumoworks::ApplicationSystem {
 

@@ -8,7 +8,7 @@
 
 #include "core/iservice.h"
 #include "core/lumo.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Lumoworks {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/event.h"
-#include "engine/math.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class GameObject;

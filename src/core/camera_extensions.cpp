@@ -4,8 +4,8 @@
 
 #include "core/transform_extensions.h"
 #include "core/vector_extensions.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_rect_transform_utility.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_rect_transform_utility.h"
 
 namespace Lumoworks::CameraExtensions {
 

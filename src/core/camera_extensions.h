@@ -1,10 +1,10 @@
 #pragma once
 // Visibility, view angles and points on planes at a depth in front of a camera.
 
-#include "engine/camera.h"
-#include "engine/math.h"
-#include "engine/transform.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_canvas.h"
 
 namespace Lumoworks::CameraExtensions {
 

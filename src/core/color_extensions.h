@@ -1,7 +1,7 @@
 #pragma once
 // Alpha, colour and hue/saturation/value replacements on colours.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::ColorExtensions {
 

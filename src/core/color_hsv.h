@@ -1,7 +1,7 @@
 #pragma once
 // A colour as hue, saturation, value and alpha, each in [0, 1]; hue 0 and 1 are the same red.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::Utilities {
 

@@ -1,8 +1,8 @@
 #include "core/component_extensions.h"
 
 #include "core/integer_extensions.h"
-#include "engine/game_object.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_rect_transform.h"
 
 namespace Lumoworks {
 

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/mesh.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/ui/ui_canvas.h"
 
 namespace Lumoworks {
 

@@ -1,6 +1,6 @@
 #include "core/currency_scriptable.h"
 
-#include "engine/asset_reader.h"
+#include "engine/io/asset_reader.h"
 
 namespace Lumoworks::CurrencySystem {
 

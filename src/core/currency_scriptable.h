@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/resources.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks::CurrencySystem {
 

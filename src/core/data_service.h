@@ -2,7 +2,7 @@
 // Player choices kept in the save store: haptics on or off, and whether the player is new.
 
 #include "core/base_service.h"
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Lumoworks::DataSystem {
 

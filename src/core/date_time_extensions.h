@@ -1,7 +1,7 @@
 #pragma once
 // Time left or passed relative to now.
 
-#include "engine/datetime.h"
+#include "engine/io/datetime.h"
 
 namespace Lumoworks::DateTimeExtensions {
 

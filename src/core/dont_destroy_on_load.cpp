@@ -1,6 +1,6 @@
 #include "core/dont_destroy_on_load.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace Lumoworks::Utilities {
 

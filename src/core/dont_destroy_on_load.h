@@ -1,7 +1,7 @@
 #pragma once
 // Keeps its object across scene loads.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Lumoworks::Utilities {
 

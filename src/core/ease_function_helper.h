@@ -2,7 +2,7 @@
 // Easing curves. Each ease has a normalised form f(t) and a ranged form start + (end - start) *
 // f(t). Apart from Linear and Spring, t is not clamped, so values outside [0, 1] extrapolate.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::Utilities::EaseFunctionHelper {
 

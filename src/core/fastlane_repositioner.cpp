@@ -1,7 +1,7 @@
 #include "core/fastlane_repositioner.h"
 
 #include "core/irepositionable.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace Lumoworks::Utilities::FastlaneRepositioner {
 

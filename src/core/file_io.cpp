@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/files.h"
+#include "engine/io/files.h"
 
 namespace Lumoworks::Utilities::FileIO {
 

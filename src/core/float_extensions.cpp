@@ -8,8 +8,8 @@
 #include "core/double_extensions.h"
 #include "core/extension_helpers.h"
 #include "core/number_format.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace Lumoworks::FloatExtensions {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::FloatExtensions {
 

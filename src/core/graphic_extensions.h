@@ -1,7 +1,7 @@
 #pragma once
 // Alpha, value and saturation changes on UI graphics. A null graphic is left alone.
 
-#include "engine/ui_graphic.h"
+#include "engine/ui/ui_graphic.h"
 
 namespace Lumoworks::GraphicExtensions {
 

@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/random.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace Lumoworks::IEnumerableExtensions {
 

@@ -6,7 +6,7 @@
 
 #include "core/double_extensions.h"
 #include "core/float_extensions.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::IntegerExtensions {
 

@@ -2,7 +2,7 @@
 // A weak handle on an object reached through one of its interfaces: reads as null once the
 // object is destroyed.
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace Lumoworks {
 

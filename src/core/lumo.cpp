@@ -1,6 +1,6 @@
 #include "core/lumo.h"
 
-#include "engine/world_context.h"
+#include "engine/core/world_context.h"
 
 namespace Lumoworks {
 

@@ -9,10 +9,10 @@
 #include "core/iservice.h"
 #include "core/lumo_settings.h"
 #include "core/type_names.h"
-#include "engine/component.h"
-#include "engine/log.h"
-#include "engine/world.h"
-#include "engine/world_context.h"
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/core/world_context.h"
 
 namespace Lumoworks {
 

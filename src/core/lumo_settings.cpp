@@ -1,7 +1,7 @@
 #include "core/lumo_settings.h"
 
-#include "engine/asset_reader.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/io/asset_reader.h"
 
 namespace Lumoworks {
 

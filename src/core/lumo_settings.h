@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/currency_scriptable.h"
-#include "engine/math.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks {
 

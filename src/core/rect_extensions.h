@@ -1,7 +1,7 @@
 #pragma once
 // Overlap of rectangles given by their centre and size.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::RectExtensions {
 

@@ -1,7 +1,7 @@
 #include "core/rect_transform_extensions.h"
 
-#include "engine/application.h"
-#include "engine/ui_rect_transform_utility.h"
+#include "engine/core/application.h"
+#include "engine/ui/ui_rect_transform_utility.h"
 
 namespace Lumoworks::RectTransformExtensions {
 

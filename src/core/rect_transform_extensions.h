@@ -2,10 +2,10 @@
 // Boxes, rectangles and visibility of UI rectangles. Main thread only: TransformBoundsTo reuses
 // one scratch array of corners.
 
-#include "engine/camera.h"
-#include "engine/math.h"
-#include "engine/transform.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect_transform.h"
 
 namespace Lumoworks::RectTransformExtensions {
 

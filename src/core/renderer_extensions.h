@@ -1,8 +1,8 @@
 #pragma once
 // Whether a renderer can be seen from a camera.
 
-#include "engine/camera.h"
-#include "engine/renderer.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace Lumoworks::Utilities::RendererExtensions {
 

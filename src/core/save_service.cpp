@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/application_tracker.h"
-#include "engine/application.h"
-#include "engine/files.h"
-#include "engine/world_context.h"
+#include "engine/core/application.h"
+#include "engine/core/world_context.h"
+#include "engine/io/files.h"
 
 namespace Lumoworks::SaveSystem {
 

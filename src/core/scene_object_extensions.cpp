@@ -4,10 +4,10 @@
 #include <limits>
 #include <optional>
 
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/scene.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/renderer.h"
 
 namespace Lumoworks::SceneObjectExtensions {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Component look-up and copy, renderer bounds and the template test on scene objects.
 
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::SceneObjectExtensions {
 

@@ -2,7 +2,7 @@
 // The score: current and previous in memory, final and best in the save store.
 
 #include "core/base_service.h"
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Lumoworks::Services {
 

@@ -2,8 +2,8 @@
 // Scrolling a scroll view by distances in its viewport and to centre one of its children. The
 // viewport is the scroll view's viewport rectangle, or its own rectangle when it has none.
 
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_scroll_rect.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_scroll_rect.h"
 
 namespace Lumoworks::ScrollRectExtensions {
 

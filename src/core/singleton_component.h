@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/type_names.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/world.h"
-#include "engine/world_value.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/core/world_value.h"
 
 namespace Lumoworks::Utilities {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Alpha, value and saturation changes on sprite renderers. A null renderer is left alone.
 
-#include "engine/sprite_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace Lumoworks::SpriteRendererExtensions {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::StringExtensions {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/datetime.h"
+#include "engine/io/datetime.h"
 
 namespace Lumoworks::StringExtensions {
 

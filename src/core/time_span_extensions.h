@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/datetime.h"
+#include "engine/io/datetime.h"
 
 namespace Lumoworks::TimeSpanExtensions {
 

@@ -2,8 +2,8 @@
 
 #include "core/scene_object_extensions.h"
 #include "core/vector_extensions.h"
-#include "engine/game_object.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_canvas.h"
 
 namespace Lumoworks::TransformExtensions {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/transform.h"
-#include "engine/world.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
 class Camera;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/application.h"
-#include "engine/camera.h"
-#include "engine/random.h"
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
 
 namespace Lumoworks {
 

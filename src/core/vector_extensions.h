@@ -1,7 +1,7 @@
 #pragma once
 // Swizzles, angles, lines, random circle points and visibility tests for 2-, 3- and 4-vectors.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Camera;

@@ -5,8 +5,8 @@
 #include <typeindex>
 
 #include "core/type_names.h"
-#include "engine/component.h"
-#include "engine/log.h"
+#include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "flow/ilevel_controller.h"
 
 namespace Lumoworks::LevelSystem {

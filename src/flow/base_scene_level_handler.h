@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/log.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "flow/game_service.h"
 #include "flow/itext_tutorials.h"
 #include "flow/level.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/mesh.h"
+#include "engine/render/mesh.h"
 
 namespace Lumoworks::MiniGames {
 

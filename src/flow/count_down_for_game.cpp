@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/time.h"
-#include "engine/ui_text.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui_text.h"
 
 namespace Lumoworks::MiniGames {
 

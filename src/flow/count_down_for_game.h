@@ -1,9 +1,9 @@
 #pragma once
 // A minutes:seconds countdown on a text element that raises TimeHasExpired once when it runs out.
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class Text;

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks::LevelSystem {
 

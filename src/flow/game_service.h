@@ -3,7 +3,7 @@
 // advances the level number on a win or a skip.
 
 #include "core/base_service.h"
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "flow/game_state.h"
 
 namespace Lumoworks::GameSystem {

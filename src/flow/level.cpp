@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks::LevelSystem {
 

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/asset_reader.h"
-#include "engine/scene.h"
-#include "engine/template.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/io/asset_reader.h"
 
 namespace Lumoworks::LevelSystem {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/base_service.h"
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "flow/dynamic_level_setup.h"
 #include "flow/ilevel_controller.h"
 

@@ -1,6 +1,6 @@
 #include "flow/level_set.h"
 
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks::LevelSystem {
 

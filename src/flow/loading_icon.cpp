@@ -1,6 +1,6 @@
 #include "flow/loading_icon.h"
 
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 #include "tween/transform_tweens.h"
 
 namespace Lumoworks::MiniGames {

@@ -1,7 +1,7 @@
 #pragma once
 // An icon that keeps turning about z, one full turn a second, whatever the time scale.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "tween/sequence.h"
 
 namespace Lumoworks::MiniGames {

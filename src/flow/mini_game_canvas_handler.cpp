@@ -1,9 +1,9 @@
 #include "flow/mini_game_canvas_handler.h"
 
 #include "core/lumo.h"
-#include "engine/log.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_canvas_group.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_canvas_group.h"
 #include "flow/game_service.h"
 #include "tween/tweens.h"
 #include "tween/ui_tweens.h"

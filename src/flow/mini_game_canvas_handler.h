@@ -1,9 +1,9 @@
 #pragma once
 // The mini-game's canvas: fades in when play starts and out when the round is won or failed.
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "flow/game_state.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "flow/outfit_color_data.h"
 
-#include "engine/asset_reader.h"
-#include "engine/resources.h"
+#include "engine/io/asset_reader.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks::MiniGames {
 

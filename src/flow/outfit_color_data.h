@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::MiniGames {
 

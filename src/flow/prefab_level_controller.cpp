@@ -1,7 +1,7 @@
 #include "flow/prefab_level_controller.h"
 
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "flow/level_service.h"
 
 namespace Lumoworks::LevelSystem {

@@ -1,7 +1,7 @@
 #pragma once
 // Loads a level made from a template object: a copy of it under the controller.
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "flow/base_level_controller.h"
 #include "flow/level.h"
 

@@ -1,9 +1,9 @@
 #include "flow/ragdoll_handler.h"
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/render/animator.h"
 #include "physics/collider.h"
 #include "physics/physics.h"
 #include "physics/rigidbody.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/event.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "flow/base_level_controller.h"
 #include "flow/level.h"
 #include "flow/scene_level_handler.h"

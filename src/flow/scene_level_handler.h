@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Lumoworks::LevelSystem::MiniGame {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/interface_ref.h"
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "flow/iloading_screen.h"
 #include "framework/lumo_framework.h"
 #include "framework/progress_event.h"

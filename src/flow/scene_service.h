@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/base_service.h"
-#include "engine/event.h"
-#include "engine/scene.h"
+#include "engine/core/event.h"
+#include "engine/core/scene.h"
 #include "tasks/task.h"
 
 namespace Lumoworks {

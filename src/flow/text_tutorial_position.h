@@ -1,7 +1,7 @@
 #pragma once
 // Position markers of the default tutorial text.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Lumoworks::TutorialSystem {
 

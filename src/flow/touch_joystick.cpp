@@ -1,7 +1,7 @@
 #include "flow/touch_joystick.h"
 
 #include "core/lumo.h"
-#include "engine/ui_canvas.h"
+#include "engine/ui/ui_canvas.h"
 #include "touch/touch.h"
 
 namespace Lumoworks::MiniGames {

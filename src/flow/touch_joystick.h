@@ -3,10 +3,10 @@
 // finger went down and is dragged behind the finger when it goes beyond full deflection.
 
 #include "core/interface_ref.h"
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "flow/imenu_canvas.h"
 
 namespace touch {

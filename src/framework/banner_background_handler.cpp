@@ -1,7 +1,7 @@
 #include "framework/banner_background_handler.h"
 
-#include "engine/application.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/application.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "framework/lumo_framework.h"
 
 namespace Lumoworks::Framework {

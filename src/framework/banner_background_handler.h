@@ -2,9 +2,9 @@
 // A backdrop behind the banner ad: shown twice the banner's height (70 more on a screen taller
 // than twice its width) while a banner is loaded, hidden when it fails or is hidden.
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/ui_image.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/ui/ui_image.h"
 
 namespace Lumoworks::Framework {
 

@@ -1,8 +1,8 @@
 #include "framework/custom_link_handler.h"
 
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_canvas.h"
 #include "sdk/in_app_browser.h"
 
 namespace Lumoworks::Framework {

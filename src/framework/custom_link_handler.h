@@ -1,10 +1,10 @@
 #pragma once
 // Opens the link under a tap on its text in the in-app browser.
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/ui_pointer_events.h"
-#include "engine/ui_text.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_pointer_events.h"
+#include "engine/ui/ui_text.h"
 
 namespace Lumoworks::Framework {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/world_context.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/world_context.h"
 
 using Lumoworks::Framework::ILumoFrameworkHandler;
 using Lumoworks::Framework::LumoFrameworkEvents;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/event.h"
-#include "engine/world_value.h"
+#include "engine/core/event.h"
+#include "engine/core/world_value.h"
 #include "framework/event_parameters.h"
 #include "framework/lumo_framework_settings.h"
 #include "framework/progression_data.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/resources.h"
-#include "engine/template.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
+#include "engine/io/resources.h"
 #include "framework/lumo_framework_settings_records.h"
 #include "framework/lumo_log.h"
 #include "framework/lumo_platform_specific.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/asset_reader.h"
-#include "engine/files.h"
+#include "engine/core/application.h"
+#include "engine/io/asset_reader.h"
+#include "engine/io/files.h"
 #include "framework/lumo_log.h"
 
 namespace Lumoworks::Framework {

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::Framework {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Lumoworks::Framework {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/application.h"
+#include "engine/core/application.h"
 
 namespace Lumoworks::Framework {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/math.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "tasks/awaitables.h"
 
 namespace Lumoworks::Framework {

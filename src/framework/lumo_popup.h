@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/ui_image.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_image.h"
 #include "framework/lumo_popup_on_close_signal.h"
 #include "tasks/routine.h"
 

@@ -1,6 +1,6 @@
 #include "framework/lumo_popup_factory.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "framework/lumo_log.h"
 
 namespace Lumoworks::Framework {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/template.h"
+#include "engine/core/template.h"
 #include "framework/lumo_popup.h"
 
 namespace Lumoworks::Framework {

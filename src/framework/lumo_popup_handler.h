@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/template.h"
-#include "engine/transform.h"
+#include "engine/core/template.h"
+#include "engine/core/transform.h"
 #include "framework/lumo_popup.h"
 #include "framework/lumo_popup_factory.h"
 

@@ -2,7 +2,7 @@
 // The signal raised when a framework popup closes, and the bus it is raised on (one per scene
 // context, shared by the popups, their handler and any other listener).
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Lumoworks::Framework {
 

@@ -2,8 +2,8 @@
 
 #include "di/container.h"
 
-#include "engine/math.h"
-#include "engine/time.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
 #include "framework/lumo_log.h"
 #include "tasks/awaitables.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "di/injectable.h"
-#include "engine/component.h"
-#include "engine/scene.h"
-#include "engine/ui_image.h"
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_image.h"
 #include "framework/lumo_framework_settings.h"
 #include "framework/progress_event.h"
 #include "tasks/routine.h"

@@ -1,8 +1,8 @@
 #include "framework/progress_bar_shine_effect.h"
 
-#include "engine/math.h"
-#include "engine/time.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "framework/lumo_log.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"

@@ -2,7 +2,7 @@
 // A shine that sweeps across the loading bar: from start to end (horizontal anchored positions)
 // over traverseDuration, then a pause of loopDelay, again and again until its object is destroyed.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Lumoworks::Framework {
 

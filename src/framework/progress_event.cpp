@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/world_context.h"
+#include "engine/core/world_context.h"
 
 namespace Lumoworks::Framework {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/event.h"
-#include "engine/scene.h"
+#include "engine/core/event.h"
+#include "engine/core/scene.h"
 
 namespace Lumoworks::Framework {
 

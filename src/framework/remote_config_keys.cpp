@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "framework/lumo_framework_settings_store.h"
 
 namespace Lumoworks::Framework {

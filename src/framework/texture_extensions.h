@@ -1,7 +1,7 @@
 #pragma once
 // Stacks two images into one: the first above, the second below.
 
-#include "engine/texture.h"
+#include "engine/render/texture.h"
 
 namespace Lumoworks::Framework::TextureExtensions {
 

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "di/injectable.h"
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "engine/ui_canvas_group.h"
-#include "engine/ui_image.h"
-#include "engine/world_value.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world_value.h"
+#include "engine/render/animator.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_image.h"
 #include "framework/lumo_framework_settings.h"
 
 namespace Lumoworks::Framework {

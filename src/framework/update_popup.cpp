@@ -1,6 +1,6 @@
 #include "framework/update_popup.h"
 
-#include "engine/application.h"
+#include "engine/core/application.h"
 #include "framework/lumo_framework.h"
 #include "framework/lumo_log.h"
 #include "framework/rich_text_format.h"

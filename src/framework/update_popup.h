@@ -3,7 +3,7 @@
 // the newer version and the store, and its button opens the store page in the in-app browser.
 // The template wires its button to UpdateApp().
 
-#include "engine/ui_text.h"
+#include "engine/ui/ui_text.h"
 #include "framework/lumo_platform_specific.h"
 #include "framework/lumo_popup.h"
 

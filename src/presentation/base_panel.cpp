@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/lumo.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_canvas_group.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "presentation/base_panel_extension.h"
 #include "presentation/panel_service.h"
 #include "tasks/awaitables.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "presentation/ipanel.h"
 #include "presentation/ipanel_extension.h"
 #include "tasks/routine.h"

@@ -1,8 +1,8 @@
 #include "presentation/base_panel_extension.h"
 
-#include "engine/game_object.h"
-#include "engine/ui_canvas_group.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "presentation/base_panel.h"
 #include "tween/tweens.h"
 

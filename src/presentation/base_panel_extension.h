@@ -1,8 +1,8 @@
 #pragma once
 // The base of the panel animations: the owning panel, the busy flags and the timings.
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "presentation/ipanel_extension.h"
 #include "tween/sequence.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/base_popup.h"
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The base of the popups: a backdrop whose tap hides the popup, and self-destruction after hiding.
 
-#include "engine/object.h"
-#include "engine/ui_button.h"
-#include "engine/ui_image.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "presentation/base_panel.h"
 #include "presentation/ipopup.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "flow/game_service.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"

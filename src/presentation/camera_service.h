@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/base_service.h"
-#include "engine/camera.h"
+#include "engine/render/camera.h"
 #include "flow/game_state.h"
 #include "vcam/camera_brain.h"
 #include "vcam/noise_settings.h"

@@ -7,9 +7,9 @@
 #include "core/lumo.h"
 #include "core/number_format.h"
 #include "core/string_extensions.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "presentation/currency_service.h"
 #include "tasks/awaitables.h"
 

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "core/currency_scriptable.h"
-#include "engine/math.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_text.h"
+#include "engine/core/math.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_text.h"
 #include "presentation/base_panel.h"
 #include "presentation/lumo_currency.h"
 #include "presentation/lumo_flow_handler.h"

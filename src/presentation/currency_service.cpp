@@ -1,6 +1,6 @@
 #include "presentation/currency_service.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::CurrencySystem {
 

@@ -1,7 +1,7 @@
 #include "presentation/eight_slide_hand_tutorial.h"
 
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::TutorialSystem {
 

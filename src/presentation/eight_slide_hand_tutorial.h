@@ -2,7 +2,7 @@
 // A hand that draws a figure eight: the motion is the child animation controller's own looping
 // clip, played at one loop per duration.
 
-#include "engine/animator.h"
+#include "engine/render/animator.h"
 #include "presentation/hand_tutorial_base.h"
 
 namespace Lumoworks::TutorialSystem {

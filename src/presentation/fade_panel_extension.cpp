@@ -1,7 +1,7 @@
 #include "presentation/fade_panel_extension.h"
 
-#include "engine/log.h"
-#include "engine/ui_canvas_group.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_canvas_group.h"
 #include "tween/ui_tweens.h"
 
 namespace Lumoworks::PanelSystem {

@@ -1,8 +1,8 @@
 #pragma once
 // The menu of the Failed state: retry the level, or skip it.
 
-#include "engine/object.h"
-#include "engine/ui_text.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_text.h"
 #include "presentation/base_menu.h"
 
 namespace Lumoworks::MenuSystem {

@@ -1,7 +1,7 @@
 #include "presentation/game_won_menu.h"
 
 #include "core/ienumerable_extensions.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "flow/scene_service.h"
 #include "presentation/currency_service.h"
 #include "tween/transform_tweens.h"

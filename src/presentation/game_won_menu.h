@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/particle_system.h"
-#include "engine/resources.h"
-#include "engine/ui_image.h"
-#include "engine/ui_text.h"
+#include "engine/core/object.h"
+#include "engine/io/resources.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "presentation/base_menu.h"
 
 namespace Lumoworks::MenuSystem {

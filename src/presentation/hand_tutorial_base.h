@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_text.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_text.h"
 #include "presentation/base_panel.h"
 #include "presentation/ihand_tutorial.h"
 #include "presentation/tutorial_types.h"

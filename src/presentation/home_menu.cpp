@@ -1,7 +1,7 @@
 #include "presentation/home_menu.h"
 
-#include "engine/game_object.h"
-#include "engine/ui_text.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_text.h"
 #include "flow/game_service.h"
 #include "presentation/menu_service.h"
 #include "presentation/no_internet_gate.h"

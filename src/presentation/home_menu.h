@@ -1,8 +1,8 @@
 #pragma once
 // The menu of the Ready state: starts the game on a tap, or by itself shortly after it starts.
 
-#include "engine/object.h"
-#include "engine/ui_button.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_button.h"
 #include "presentation/base_menu.h"
 #include "tasks/routine.h"
 

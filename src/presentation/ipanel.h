@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace engine {
 class Canvas;

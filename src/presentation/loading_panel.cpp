@@ -1,7 +1,7 @@
 #include "presentation/loading_panel.h"
 
 #include "core/lumo.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace Lumoworks::PanelSystem {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The scene-transition overlay that the scene service shows and hides.
 
-#include "engine/camera.h"
-#include "engine/ui_image.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_image.h"
 #include "flow/iloading_screen.h"
 #include "presentation/base_panel.h"
 

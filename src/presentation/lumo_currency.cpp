@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/save_service.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::CurrencySystem {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/currency_scriptable.h"
-#include "engine/event.h"
-#include "engine/math.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
 
 namespace Lumoworks::CurrencySystem {
 

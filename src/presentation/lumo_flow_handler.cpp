@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/ui/ui_canvas.h"
 #include "pool/pool.h"
 #include "presentation/lumo_flow_piece.h"
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/math.h"
-#include "engine/template.h"
-#include "engine/transform.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect_transform.h"
 
 namespace Lumoworks::LumoFlow {
 

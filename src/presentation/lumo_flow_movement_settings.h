@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "tween/ease.h"
 
 namespace Lumoworks::LumoFlow {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "pool/poolable.h"
 #include "presentation/lumo_flow_movement_settings.h"
 #include "tasks/routine.h"

@@ -1,8 +1,8 @@
 #include "presentation/mask_fade_panel_extension.h"
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "tween/transform_tweens.h"
 #include "tween/ui_tweens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The loading overlay's iris: fixed timings (0.55 s to show, 0.8 s to hide), whatever is passed.
 
-#include "engine/ui_image.h"
+#include "engine/ui/ui_image.h"
 #include "presentation/base_panel_extension.h"
 
 namespace Lumoworks::PanelSystem {

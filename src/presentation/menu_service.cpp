@@ -1,6 +1,6 @@
 #include "presentation/menu_service.h"
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "flow/game_service.h"
 #include "presentation/panel_service.h"
 #include "tasks/awaitables.h"

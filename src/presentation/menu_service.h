@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/base_service.h"
-#include "engine/event.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/event.h"
+#include "engine/ui/ui_canvas.h"
 #include "flow/game_state.h"
 #include "flow/imenu_canvas.h"
 #include "presentation/imenu.h"

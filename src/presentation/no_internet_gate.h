@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Lumoworks::PopupSystem::NoInternetGate {
 

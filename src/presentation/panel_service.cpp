@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "presentation/loading_panel.h"
 
 namespace Lumoworks::PanelSystem {

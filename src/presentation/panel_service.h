@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/base_service.h"
-#include "engine/template.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/template.h"
+#include "engine/ui/ui_canvas.h"
 #include "flow/iloading_screen.h"
 #include "presentation/base_panel.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace Lumoworks::PopupSystem {
 

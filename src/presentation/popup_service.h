@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/base_service.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/template.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/template.h"
+#include "engine/ui/ui_canvas.h"
 #include "presentation/ipopup.h"
 #include "presentation/panel_service.h"
 

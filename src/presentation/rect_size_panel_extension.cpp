@@ -1,7 +1,7 @@
 #include "presentation/rect_size_panel_extension.h"
 
-#include "engine/log.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "tween/ui_tweens.h"
 
 namespace Lumoworks::PanelSystem {

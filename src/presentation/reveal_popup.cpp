@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/lumo.h"
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
 #include "flow/scene_service.h"

@@ -2,10 +2,10 @@
 // The second-chance popup: a rewarded video revives the player; declining, or letting the
 // countdown run out, skips the level and reloads the game scene.
 
-#include "engine/event.h"
-#include "engine/ui_button.h"
-#include "engine/ui_image.h"
-#include "engine/ui_text.h"
+#include "engine/core/event.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "presentation/base_popup.h"
 #include "presentation/fade_panel_extension.h"
 #include "tasks/task.h"

@@ -1,6 +1,6 @@
 #include "presentation/scale_panel_extension.h"
 
-#include "engine/transform.h"
+#include "engine/core/transform.h"
 #include "tween/transform_tweens.h"
 
 namespace Lumoworks::PanelSystem {

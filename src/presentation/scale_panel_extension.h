@@ -1,7 +1,7 @@
 #pragma once
 // Scales the panel in and out.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "presentation/base_panel_extension.h"
 #include "tween/ease.h"
 

@@ -1,8 +1,8 @@
 #include "presentation/text_tutorial.h"
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "tween/transform_tweens.h"
 #include "tween/tweens.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/base_service.h"
-#include "engine/template.h"
-#include "engine/ui_canvas.h"
+#include "engine/core/template.h"
+#include "engine/ui/ui_canvas.h"
 #include "flow/itext_tutorials.h"
 #include "presentation/ihand_tutorial.h"
 #include "presentation/panel_service.h"

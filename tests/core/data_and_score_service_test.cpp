@@ -3,7 +3,7 @@
 #include "core/data_service.h"
 #include "core/save_service.h"
 #include "core/score_service.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "haptics/haptics.h"
 #include "support/world_fixture.h"
 

@@ -15,8 +15,8 @@
 #include "core/integer_extensions.h"
 #include "core/number_format.h"
 #include "core/time_span_extensions.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace Lumoworks {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/random.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/interface_ref.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "core/application_tracker.h"
 #include "core/runtime_initialize.h"
 #include "core/save_service.h"
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/files.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/base_service.h"
 #include "core/lumo.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
 #include "support/world_fixture.h"
 
 namespace Lumoworks::Testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks {
 namespace {

@@ -17,11 +17,11 @@
 #include "core/rect_extensions.h"
 #include "core/renderer_extensions.h"
 #include "core/scene_object_extensions.h"
-#include "engine/application.h"
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/mesh.h"
-#include "engine/renderer.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "support/world_fixture.h"
 
 namespace {

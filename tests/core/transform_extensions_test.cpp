@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/scene_object_extensions.h"
-#include "engine/application.h"
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/random.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "content/scenes.h"
 #include "core/lumo.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "flow/game_service.h"
 #include "game_content_fixture.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game.h"

@@ -4,8 +4,8 @@
 
 #include "app/mini_games.h"
 #include "core/runtime_initialize.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
+#include "engine/io/resources.h"
 #include "support/world_fixture.h"
 
 namespace testsupport {

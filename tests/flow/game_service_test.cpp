@@ -2,7 +2,7 @@
 
 #include "core/data_service.h"
 #include "core/save_service.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "flow/game_service.h"
 #include "flow/level_fixture.h"
 #include "support/recording_framework_handler.h"

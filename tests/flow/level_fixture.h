@@ -6,9 +6,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "flow/dynamic_level_setup.h"
 #include "flow/ilevel_controller.h"
 #include "flow/level_service.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/save_service.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "flow/level_fixture.h"
 #include "flow/level_service.h"
 #include "framework/lumo_framework.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_canvas_group.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/io/resources.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "flow/scene_service.h"
 #include "presentation/fade_panel_extension.h"
 #include "presentation/loading_panel.h"

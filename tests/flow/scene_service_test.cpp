@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "flow/scene_fixture.h"
 #include "framework/progress_event.h"
 #include "support/recording_framework_handler.h"

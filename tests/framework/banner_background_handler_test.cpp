@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "framework/lumo_framework.h"
 #include "support/world_fixture.h"
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/event_system.h"
-#include "engine/game_object.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "sdk/in_app_browser.h"
 #include "support/world_fixture.h"
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/template.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/template.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks::Framework {
 namespace {

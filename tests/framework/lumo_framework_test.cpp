@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
 #include "framework/progress_event.h"
 #include "support/recording_framework_handler.h"
 #include "support/world_fixture.h"

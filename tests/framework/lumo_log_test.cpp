@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::Framework {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
+#include "engine/core/application.h"
 
 namespace Lumoworks::Framework {
 namespace {

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_template.h"
 #include "framework/engagement/engagement_fixture.h"
 #include "framework/engagement/rating_service.h"
 #include "framework/lumo_popup.h"

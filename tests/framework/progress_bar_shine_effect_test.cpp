@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
-#include "engine/time.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "support/world_fixture.h"
 
 namespace {

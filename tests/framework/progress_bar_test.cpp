@@ -8,10 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/scene.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_template.h"
 #include "framework/engagement/engagement_fixture.h"
 #include "framework/progress_event.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::Framework {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui_text_layout.h"
+#include "engine/ui/ui_text_layout.h"
 #include "framework/engagement/engagement_fixture.h"
 
 namespace {

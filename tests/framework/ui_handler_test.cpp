@@ -7,10 +7,11 @@
 
 #include <memory>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_template.h"
 #include "framework/engagement/engagement_fixture.h"
 
 namespace {

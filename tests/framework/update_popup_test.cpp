@@ -8,11 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_text_layout.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_template.h"
+#include "engine/ui/ui_text_layout.h"
 #include "framework/engagement/engagement_fixture.h"
 #include "framework/lumo_framework.h"
 #include "framework/lumo_popup_factory.h"

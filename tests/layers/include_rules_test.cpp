@@ -33,10 +33,18 @@ TEST_P(BrokenRuleTest, JudgesTheIncludeByTheIncludersFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, BrokenRuleTest,
     ::testing::Values(
-        IncludeCase{"PlatformAreaUsesTheEngine", "platform/tween/a.cpp", "platform/engine/b.h",
+        IncludeCase{"PlatformAreaUsesTheEngine", "platform/tween/a.cpp", "platform/engine/core/b.h",
                     true},
-        IncludeCase{"PlatformKnowsNoGame", "platform/engine/a.cpp", "src/core/b.h", false},
-        IncludeCase{"PlatformKnowsNoContent", "platform/engine/a.cpp", "content/b.h", false},
+        IncludeCase{"EngineUiUsesTheEngineCore", "platform/engine/ui/a.cpp",
+                    "platform/engine/core/b.h", true},
+        IncludeCase{"EngineCoreKnowsNoOtherEngineArea", "platform/engine/core/a.cpp",
+                    "platform/engine/ui/b.h", false},
+        IncludeCase{"EngineKnowsNoOtherPlatformArea", "platform/engine/render/a.cpp",
+                    "platform/tasks/b.h", false},
+        IncludeCase{"AnEngineTestUsesThePlatform", "tests/platform/engine/core/a.cpp",
+                    "platform/tasks/b.h", true},
+        IncludeCase{"PlatformKnowsNoGame", "platform/engine/core/a.cpp", "src/core/b.h", false},
+        IncludeCase{"PlatformKnowsNoContent", "platform/engine/core/a.cpp", "content/b.h", false},
         IncludeCase{"CoreUsesPlatform", "src/core/a.h", "platform/tasks/b.h", true},
         IncludeCase{"CoreDoesNotUseFlow", "src/core/a.h", "src/flow/b.h", false},
         IncludeCase{"FlowUsesTheFacade", "src/flow/a.cpp", "src/framework/lumo_framework.h", true},
@@ -89,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"TheWholeGameTestsUseTheListOfMiniGames", "tests/e2e/a.cpp", "app/mini_games.h",
                     true},
         IncludeCase{"NothingUsesTests", "app/a.cpp", "tests/support/b.h", false},
-        IncludeCase{"ATestUsesWhatItsFolderUses", "tests/core/a.cpp", "platform/engine/b.h", true},
+        IncludeCase{"ATestUsesWhatItsFolderUses", "tests/core/a.cpp", "platform/engine/core/b.h",
+                    true},
         IncludeCase{"ATestUsesItsFolder", "tests/core/a.cpp", "src/core/b.h", true},
         IncludeCase{"ATestUsesTheSupport", "tests/core/a.cpp", "tests/support/b.h", true},
         IncludeCase{"ATestDoesNotUseAHigherLayer", "tests/core/a.cpp", "src/flow/b.h", false},
@@ -105,14 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResolveTest, LooksInTheIncludersFolderThenInTheIncludeRoots) {
-    const std::set<std::string> files = {"src/flow/level.h", "platform/engine/world.h",
+    const std::set<std::string> files = {"src/flow/level.h", "platform/engine/core/world.h",
                                          "tests/flow/level_fixture.h", "content/scenes.h",
                                          "tests/platform/recorder.h"};
     const layers::FileExists exists = [&](const std::string& path) {
         return files.count(path) > 0;
     };
     EXPECT_EQ(layers::Resolve("src/core/a.h", "flow/level.h", exists), "src/flow/level.h");
-    EXPECT_EQ(layers::Resolve("src/core/a.h", "engine/world.h", exists), "platform/engine/world.h");
+    EXPECT_EQ(layers::Resolve("src/core/a.h", "engine/core/world.h", exists),
+              "platform/engine/core/world.h");
     EXPECT_EQ(layers::Resolve("tests/presentation/a.cpp", "flow/level_fixture.h", exists),
               "tests/flow/level_fixture.h");
     EXPECT_EQ(layers::Resolve("app/main.cpp", "content/scenes.h", exists), "content/scenes.h");
@@ -139,7 +149,7 @@ class CheckTreeTest : public ::testing::Test {
 };
 
 TEST_F(CheckTreeTest, NamesEachOffendingLineWithTheRuleItBreaks) {
-    Write("platform/engine/world.h", "#pragma once\n");
+    Write("platform/engine/core/world.h", "#pragma once\n");
     Write("src/flow/level.h", "#pragma once\n#include \"engine/world.h\"\n");
     Write("src/core/lumo.h",
           "#pragma once\n#include <vector>\n#include \"engine/world.h\"\n#include "
@@ -157,7 +167,7 @@ TEST_F(CheckTreeTest, NamesEachOffendingLineWithTheRuleItBreaks) {
 }
 
 TEST_F(CheckTreeTest, AKeptTreeHasNoViolation) {
-    Write("platform/engine/world.h", "#pragma once\n");
+    Write("platform/engine/core/world.h", "#pragma once\n");
     Write("src/core/lumo.h",
           "#pragma once\n#include \"engine/world.h\"\n#include \"lumo_settings.h\"\n");
     Write("src/core/lumo_settings.h", "#pragma once\n");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "flow/game_service.h"
 #include "presentation/camera_service.h"
 #include "support/world_fixture.h"

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/template.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/template.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_template.h"
 #include "haptics/haptics.h"
 #include "pool/pool.h"
 #include "presentation/lumo_flow_handler.h"

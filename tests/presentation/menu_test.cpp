@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/save_service.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "flow/game_service.h"
 #include "flow/touch_joystick.h"
 #include "presentation/game_fail_menu.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
-#include "engine/ui_canvas.h"
-#include "engine/ui_canvas_group.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "presentation/base_panel.h"
 #include "presentation/fade_panel_extension.h"
 #include "presentation/hidden_panel.h"

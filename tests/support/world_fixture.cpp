@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "engine/application.h"
-#include "engine/prefs.h"
-#include "engine/resources.h"
-#include "engine/template.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/template.h"
+#include "engine/core/world.h"
+#include "engine/io/prefs.h"
+#include "engine/io/resources.h"
 
 namespace testsupport {
 

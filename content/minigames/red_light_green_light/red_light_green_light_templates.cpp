@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "content/world_builders.h"
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/skinned_mesh_renderer.h"
-#include "engine/template.h"
-#include "engine/text_mesh.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template.h"
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "flow/ragdoll_handler.h"
 #include "flow/touch_joystick.h"
 #include "minigames/red_light_green_light/ai_character.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/datetime.h"
-#include "engine/event.h"
-#include "engine/world_value.h"
+#include "engine/core/event.h"
+#include "engine/core/world_value.h"
+#include "engine/io/datetime.h"
 #include "framework/ads/banner_ad.h"
 #include "framework/ads/interstitial_ad_display_conditions.h"
 #include "framework/ads/lumo_interstitial_ad.h"

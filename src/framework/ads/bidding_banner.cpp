@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "framework/ads/bidding_settings.h"
 #include "framework/ads/mediation_names.h"
 #include "sdk/mediation.h"

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "framework/lumo_log.h"
 #include "tasks/awaitables.h"
 

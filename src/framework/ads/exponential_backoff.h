@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/world_value.h"
+#include "engine/core/component.h"
+#include "engine/core/world_value.h"
 #include "tasks/routine.h"
 
 namespace Lumoworks::Framework::Ads {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "engine/prefs.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
+#include "engine/io/prefs.h"
 #include "framework/lumo_log.h"
 
 namespace Lumoworks::Framework::Ads {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/datetime.h"
+#include "engine/io/datetime.h"
 #include "framework/lumo_framework_settings.h"
 
 namespace Lumoworks::Framework::Ads {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 
 namespace Lumoworks::Framework::Analytics {
 class LumoAnalytics;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "framework/ads/lumo_framework_ad_unit_setter.h"
 #include "framework/analytics/lumo_analytics.h"
 #include "sdk/mediation.h"

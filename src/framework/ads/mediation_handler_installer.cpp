@@ -1,7 +1,7 @@
 #include "framework/ads/mediation_handler_installer.h"
 
 #include "di/container.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "framework/ads/bidding_ad_handler.h"
 #include "framework/ads/bidding_banner.h"
 #include "framework/ads/bidding_interstitial.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "sdk/mediation.h"
 
 namespace Lumoworks::Framework::Ads {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "framework/ads/ad_unit_log.h"
 #include "framework/analytics/lumo_analytics.h"
 #include "framework/lumo_log.h"

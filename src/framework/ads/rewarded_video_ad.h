@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "framework/ads/exponential_backoff.h"
 
 namespace Lumoworks::Framework::Analytics {

@@ -1,7 +1,7 @@
 #include "framework/analytics/attribution_wrapper.h"
 
-#include "engine/log.h"
-#include "engine/world_context.h"
+#include "engine/core/log.h"
+#include "engine/core/world_context.h"
 #include "framework/analytics/product_analytics_wrapper.h"
 #include "sdk/attribution.h"
 #include "tasks/awaitables.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/prefs.h"
+#include "engine/io/prefs.h"
 #include "framework/analytics/product_analytics_wrapper.h"
 
 namespace Lumoworks::Framework::Analytics {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace Lumoworks::Framework::Analytics {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/datetime.h"
-#include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/core/log.h"
+#include "engine/io/datetime.h"
+#include "engine/io/prefs.h"
 #include "framework/analytics/attribution_wrapper.h"
 #include "framework/analytics/lumo_remote_config.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/core/log.h"
+#include "engine/io/prefs.h"
 #include "framework/analytics/attribution_wrapper.h"
 #include "framework/analytics/conversion_value_handler.h"
 #include "framework/analytics/crash_reporting_wrapper.h"

@@ -1,6 +1,6 @@
 #include "framework/analytics/lumo_framework_data.h"
 
-#include "engine/prefs.h"
+#include "engine/io/prefs.h"
 
 namespace Lumoworks::Framework {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "framework/lumo_framework_settings_store.h"
 #include "framework/remote_config_keys.h"
 #include "sdk/remote_config.h"

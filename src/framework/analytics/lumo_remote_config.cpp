@@ -3,8 +3,8 @@
 #include <chrono>
 #include <type_traits>
 
-#include "engine/application.h"
-#include "engine/prefs.h"
+#include "engine/core/application.h"
+#include "engine/io/prefs.h"
 #include "framework/analytics/attribution_wrapper.h"
 #include "framework/analytics/lumo_analytics.h"
 #include "framework/analytics/lumo_framework_data.h"

@@ -1,6 +1,6 @@
 #include "framework/analytics/product_analytics_wrapper.h"
 
-#include "engine/world_context.h"
+#include "engine/core/world_context.h"
 #include "sdk/product_analytics.h"
 #include "sdk/push_messaging.h"
 

@@ -1,7 +1,7 @@
 #include "framework/analytics/progression_analytics_placeholder_factory.h"
 
 #include "di/container.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace Lumoworks::Framework::Analytics {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "di/factory.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace Lumoworks::Framework::Analytics {
 

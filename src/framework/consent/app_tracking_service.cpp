@@ -1,7 +1,7 @@
 #include "framework/consent/app_tracking_service.h"
 
-#include "engine/application.h"
-#include "engine/prefs.h"
+#include "engine/core/application.h"
+#include "engine/io/prefs.h"
 #include "framework/consent/app_tracking_popup.h"
 #include "framework/consent/native_popup.h"
 #include "framework/lumo_log.h"

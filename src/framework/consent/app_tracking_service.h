@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "framework/consent/app_tracking_result.h"
 #include "framework/consent/native_popup_config.h"
 #include "framework/lumo_framework_settings.h"

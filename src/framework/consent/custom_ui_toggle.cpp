@@ -1,6 +1,6 @@
 #include "framework/consent/custom_ui_toggle.h"
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "tasks/awaitables.h"
 
 namespace Lumoworks::Framework::Consent {

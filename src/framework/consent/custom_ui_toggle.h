@@ -3,12 +3,12 @@
 // shows the on or off sprite, the background blends between the on and off colours, and every
 // change of the toggle is passed on through OnValueChanged.
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/math.h"
-#include "engine/resources.h"
-#include "engine/ui_image.h"
-#include "engine/ui_toggle.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/io/resources.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_toggle.h"
 #include "tasks/routine.h"
 
 namespace Lumoworks::Framework::Consent {

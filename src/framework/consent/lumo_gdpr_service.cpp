@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/prefs.h"
+#include "engine/io/prefs.h"
 #include "framework/consent/popup_gdpr.h"
 #include "framework/lumo_log.h"
 #include "sdk/region_lookup.h"

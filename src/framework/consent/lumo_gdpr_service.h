@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "framework/lumo_popup_handler.h"
 #include "framework/lumo_popup_on_close_signal.h"
 

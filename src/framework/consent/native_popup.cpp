@@ -1,7 +1,7 @@
 #include "framework/consent/native_popup.h"
 
-#include "engine/game_object.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "framework/lumo_log.h"
 #include "sdk/app_tracking_prompt.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "framework/consent/app_tracking_result.h"
 #include "framework/consent/native_popup_config.h"
 

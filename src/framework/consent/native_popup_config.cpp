@@ -1,6 +1,6 @@
 #include "framework/consent/native_popup_config.h"
 
-#include "engine/application.h"
+#include "engine/core/application.h"
 
 namespace Lumoworks::Framework::Consent {
 

@@ -1,7 +1,7 @@
 #include "framework/consent/popup_gdpr.h"
 
-#include "engine/application.h"
-#include "engine/ui_image.h"
+#include "engine/core/application.h"
+#include "engine/ui/ui_image.h"
 #include "framework/rich_text_format.h"
 
 namespace Lumoworks::Framework::Consent {

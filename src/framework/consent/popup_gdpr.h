@@ -3,10 +3,10 @@
 // OK closes it; OK with a switch off shows the warning. Its header and content texts are formats
 // with the product name as {0}. Init wires the OK button to OnOkButtonTap.
 
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/ui_button.h"
-#include "engine/ui_text.h"
+#include "engine/core/game_object.h"
+#include "engine/io/resources.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
 #include "framework/consent/custom_ui_toggle.h"
 #include "framework/lumo_popup.h"
 

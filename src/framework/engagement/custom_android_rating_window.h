@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "sdk/rating_prompt.h"
 
 namespace Lumoworks::Framework {

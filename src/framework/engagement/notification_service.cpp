@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "sdk/local_notifications.h"
 
 namespace Lumoworks::Framework {

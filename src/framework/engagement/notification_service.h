@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/datetime.h"
+#include "engine/io/datetime.h"
 #include "framework/lumo_framework_settings.h"
 
 namespace Lumoworks::Framework {

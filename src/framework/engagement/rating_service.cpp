@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/application.h"
-#include "engine/prefs.h"
+#include "engine/core/application.h"
+#include "engine/io/prefs.h"
 #include "sdk/rating_prompt.h"
 #include "tasks/awaitables.h"
 #include "tasks/task.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "di/container.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "framework/ads/ad_service.h"
 #include "framework/analytics/attribution_wrapper.h"
 #include "framework/analytics/crash_reporting_wrapper.h"

@@ -5,10 +5,10 @@
 
 #include "di/mono_installer.h"
 #include "di/scene_context.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "framework/startup/lumo_framework_handler.h"
 #include "framework/startup/lumo_popup_handler_installer.h"
 

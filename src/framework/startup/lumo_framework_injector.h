@@ -4,9 +4,9 @@
 
 #include <climits>
 
-#include "engine/component.h"
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 
 namespace di {
 class SceneContext;

@@ -1,7 +1,7 @@
 #include "framework/startup/lumo_framework_injector_installer.h"
 
 #include "di/container.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "framework/startup/lumo_framework_handler.h"
 
 namespace Lumoworks::Framework {

@@ -1,7 +1,7 @@
 #include "framework/startup/lumo_framework_installer.h"
 
 #include "di/container.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "framework/ads/ad_service_installer.h"
 #include "framework/analytics/analytics_installer.h"
 #include "framework/analytics/remote_config_installer.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "minigames/red_light_green_light/ai_character_settings.h"
 #include "minigames/red_light_green_light/character_base.h"
 

@@ -1,8 +1,8 @@
 #include "minigames/red_light_green_light/ai_character_settings.h"
 
-#include "engine/asset_reader.h"
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/io/asset_reader.h"
+#include "engine/io/resources.h"
 
 namespace Lumoworks {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/renderer.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "minigames/red_light_green_light/character_base.h"
 #include "physics/collider.h"
 

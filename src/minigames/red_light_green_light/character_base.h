@@ -3,9 +3,9 @@
 // toward +z, shows a warning over its head near the end of green light, and dies into its
 // ragdoll when shot. Dead and finished runners ignore every further order.
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "minigames/red_light_green_light/character_state.h"
 #include "tasks/task.h"
 #include "tween/sequence.h"

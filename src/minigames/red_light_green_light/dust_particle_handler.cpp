@@ -1,8 +1,8 @@
 #include "minigames/red_light_green_light/dust_particle_handler.h"
 
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/particle_system.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 

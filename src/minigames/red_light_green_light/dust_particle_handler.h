@@ -1,8 +1,8 @@
 #pragma once
 // Puffs dust where it stands whenever something touches its trigger.
 
-#include "engine/component.h"
-#include "engine/template.h"
+#include "engine/core/component.h"
+#include "engine/core/template.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 

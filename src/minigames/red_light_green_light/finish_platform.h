@@ -1,7 +1,7 @@
 #pragma once
 // The finish line: a trigger across the track. The player's first contact sets the flag.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 

@@ -1,7 +1,7 @@
 #include "minigames/red_light_green_light/player.h"
 
 #include "core/lumo.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "flow/count_down_for_game.h"
 #include "flow/touch_joystick.h"
 #include "haptics/haptics.h"

@@ -2,7 +2,7 @@
 // The human runner: the joystick runs, steers and stops it, the player cameras follow its
 // state, its death ends the round (or offers the second chance) and its finish wins it.
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "minigames/red_light_green_light/character_base.h"
 
 namespace Lumoworks::CameraSystem {

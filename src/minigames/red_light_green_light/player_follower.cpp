@@ -1,6 +1,6 @@
 #include "minigames/red_light_green_light/player_follower.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "minigames/red_light_green_light/player.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {

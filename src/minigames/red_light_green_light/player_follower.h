@@ -1,8 +1,8 @@
 #pragma once
 // The anchor of the player cameras: stands where the player is after every frame's updates.
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/animator.h"
+#include "engine/render/renderer.h"
 #include "minigames/red_light_green_light/radar_scroll_bar.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
 #include "minigames/red_light_green_light/weapon_manager.h"

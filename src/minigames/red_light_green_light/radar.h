@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "minigames/red_light_green_light/radar_activation_time_setting.h"
 #include "tasks/task.h"
 #include "tween/sequence.h"

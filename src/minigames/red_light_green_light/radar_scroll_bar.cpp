@@ -1,7 +1,7 @@
 #include "minigames/red_light_green_light/radar_scroll_bar.h"
 
-#include "engine/game_object.h"
-#include "engine/ui_image.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_image.h"
 #include "tween/transform_tweens.h"
 #include "tween/ui_tweens.h"
 

@@ -2,8 +2,8 @@
 // The doll's bar on the mini-game canvas: fills through green light and turns its caption to
 // the red text as it fills; empties and turns back to the green text when the doll turns back.
 
-#include "engine/component.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "tween/ease.h"
 #include "tween/sequence.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/asset_reader.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/io/asset_reader.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 

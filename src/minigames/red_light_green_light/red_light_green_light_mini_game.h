@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "flow/level.h"
 #include "flow/outfit_color_data.h"
 #include "minigames/red_light_green_light/ai_character_settings.h"

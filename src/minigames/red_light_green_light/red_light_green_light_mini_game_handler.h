@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/event.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 #include "flow/base_scene_level_handler.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game.h"
 #include "tasks/task.h"

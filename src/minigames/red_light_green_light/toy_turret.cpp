@@ -1,10 +1,10 @@
 #include "minigames/red_light_green_light/toy_turret.h"
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/log.h"
-#include "engine/particle_system.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
 #include "minigames/red_light_green_light/bullet_base.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {

@@ -1,7 +1,7 @@
 #pragma once
 // The doll's toy turret.
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "minigames/red_light_green_light/weapon_base.h"
 
 namespace engine {

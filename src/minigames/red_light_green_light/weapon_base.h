@@ -1,10 +1,10 @@
 #pragma once
 // A turret: aims its skin and fires bullets from its muzzle point.
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 
 namespace engine {
 class ParticleSystem;

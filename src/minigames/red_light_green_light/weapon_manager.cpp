@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/ienumerable_extensions.h"
-#include "engine/game_object.h"
-#include "engine/keyboard.h"
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/keyboard.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "flow/ragdoll_handler.h"
 #include "minigames/red_light_green_light/character_base.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class Transform;

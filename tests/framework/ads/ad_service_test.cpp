@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
-#include "engine/prefs.h"
+#include "engine/io/prefs.h"
 #include "framework/ads/interstitial_ad_display_conditions.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "framework/ads/mediation_banner.h"
 #include "framework/ads/mediation_handler.h"
 #include "framework/ads/mediation_interstitial.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
-#include "engine/resources.h"
+#include "engine/io/resources.h"
 #include "framework/ads/bidding_ad_handler.h"
 #include "framework/ads/bidding_banner.h"
 #include "framework/ads/bidding_interstitial.h"

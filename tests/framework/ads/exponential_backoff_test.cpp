@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
-#include "engine/prefs.h"
+#include "engine/io/prefs.h"
 
 namespace {
 

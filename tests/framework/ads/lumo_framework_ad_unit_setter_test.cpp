@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ads_fixture.h"
-#include "engine/application.h"
-#include "engine/resources.h"
+#include "engine/core/application.h"
+#include "engine/io/resources.h"
 
 namespace {
 

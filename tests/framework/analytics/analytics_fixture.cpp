@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/files.h"
-#include "engine/resources.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/files.h"
+#include "engine/io/resources.h"
 #include "framework/lumo_log.h"
 #include "sdk/record.h"
 #include "sdk/remote_config.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/event.h"
+#include "engine/core/event.h"
 #include "framework/analytics/conversion_value_handler.h"
 #include "framework/analytics/lumo_analytics.h"
 #include "framework/analytics/lumo_remote_config.h"

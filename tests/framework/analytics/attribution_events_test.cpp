@@ -7,9 +7,9 @@
 #include <string>
 
 #include "analytics_fixture.h"
-#include "engine/log.h"
-#include "engine/prefs.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/io/prefs.h"
 #include "framework/analytics/attribution_wrapper.h"
 #include "framework/analytics/conversion_value_handler.h"
 #include "framework/analytics/day_index_tracker.h"

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "analytics_fixture.h"
-#include "engine/application.h"
-#include "engine/prefs.h"
-#include "engine/time.h"
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/io/prefs.h"
 #include "framework/analytics/lumo_framework_data.h"
 #include "framework/analytics/product_analytics_wrapper.h"
 #include "sdk/record.h"

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "framework/remote_config_keys.h"
 #include "sdk/remote_config.h"
 #include "support/world_fixture.h"

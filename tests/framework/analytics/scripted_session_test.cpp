@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "analytics_fixture.h"
-#include "engine/application.h"
-#include "engine/files.h"
-#include "engine/prefs.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/world.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
 #include "framework/analytics/attribution_wrapper.h"
 #include "framework/analytics/crash_reporting_wrapper.h"
 #include "framework/analytics/lumo_framework_data.h"

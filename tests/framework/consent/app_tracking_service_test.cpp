@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/prefs.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/io/prefs.h"
 #include "framework/consent/app_tracking_popup.h"
 #include "framework/consent/native_popup.h"
 #include "framework/engagement/engagement_fixture.h"

@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/resources.h"
-#include "engine/ui_button.h"
-#include "engine/ui_image.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/ui_text.h"
-#include "engine/ui_toggle.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/io/resources.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "engine/ui/ui_template.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_toggle.h"
 #include "framework/consent/custom_ui_toggle.h"
 #include "framework/consent/popup_gdpr.h"
 #include "framework/engagement/engagement_fixture.h"

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "framework/consent/consent_fixture.h"
 
 namespace {

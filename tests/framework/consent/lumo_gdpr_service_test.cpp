@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
+#include "engine/io/prefs.h"
 #include "framework/consent/consent_fixture.h"
 #include "sdk/script.h"
 

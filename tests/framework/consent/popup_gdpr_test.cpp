@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/ui_text_layout.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_text_layout.h"
 #include "framework/consent/consent_fixture.h"
 #include "framework/lumo_popup_on_close_signal.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engagement_fixture.h"
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "sdk/rating_prompt.h"
 #include "sdk/record.h"
 #include "sdk/script.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "framework/lumo_log.h"
 #include "support/world_fixture.h"
 

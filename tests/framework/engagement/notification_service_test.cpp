@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engagement_fixture.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "sdk/local_notifications.h"
 #include "sdk/record.h"
 

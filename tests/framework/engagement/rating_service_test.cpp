@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engagement_fixture.h"
-#include "engine/application.h"
-#include "engine/prefs.h"
+#include "engine/core/application.h"
+#include "engine/io/prefs.h"
 #include "sdk/rating_prompt.h"
 #include "sdk/record.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/random.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
 #include "round_fixture.h"
 
 namespace rlgltest {

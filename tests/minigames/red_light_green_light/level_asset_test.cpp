@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/io/resources.h"
 #include "flow/outfit_color_data.h"
 #include "minigames/red_light_green_light/radar_activation_time_setting.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game.h"

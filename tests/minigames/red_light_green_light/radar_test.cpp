@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/renderer.h"
-#include "engine/time.h"
-#include "engine/ui_image.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_image.h"
 #include "round_fixture.h"
 
 namespace rlgltest {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/math.h"
-#include "engine/template.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
 #include "flow/count_down_for_game.h"
 #include "minigames/red_light_green_light/ai_character.h"
 #include "minigames/red_light_green_light/finish_platform.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/keyboard.h"
-#include "engine/time.h"
-#include "engine/ui_canvas_group.h"
-#include "engine/ui_text.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/keyboard.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "engine/ui/ui_text.h"
 #include "flow/game_service.h"
 #include "flow/ragdoll_handler.h"
 #include "minigames/red_light_green_light/bullet.h"

@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/particle_system.h"
-#include "engine/renderer.h"
-#include "engine/skinned_mesh_renderer.h"
-#include "engine/time.h"
-#include "engine/ui_text.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/ui_text.h"
 #include "flow/ragdoll_handler.h"
 #include "flow/touch_joystick.h"
 #include "haptics/haptics.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/random.h"
-#include "engine/renderer.h"
-#include "engine/skinned_mesh_renderer.h"
-#include "engine/text_mesh.h"
-#include "engine/ui_text.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/ui_text.h"
 #include "flow/outfit_color_data.h"
 #include "flow/ragdoll_handler.h"
 #include "presentation/camera_service.h"

@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/game_object.h"
-#include "engine/renderer.h"
-#include "engine/world.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
+#include "engine/render/renderer.h"
 #include "flow/ragdoll_handler.h"
 #include "minigames/red_light_green_light/bullet.h"
 #include "physics/character_controller.h"

@@ -1,7 +1,7 @@
 #include "tools/minigames/red_light_green_light/red_light_green_light_strategy.h"
 
-#include "engine/application.h"
-#include "engine/world.h"
+#include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/radar.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"

@@ -1,0 +1,99 @@
+#include "engine/io/resources.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+
+namespace engine {
+
+namespace {
+
+struct ResourceState {
+    std::vector<std::string> paths;
+    std::map<std::string, nlohmann::json> registered;
+    std::map<std::string, nlohmann::json> cache;  // documents read from files
+};
+
+ResourceState& S() {
+    static ResourceState state;
+    return state;
+}
+
+bool SafeName(const std::string& name) {
+    return !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
+}
+
+}  // namespace
+
+void Resources::AddSearchPath(std::string folder) {
+    S().paths.push_back(std::move(folder));
+}
+void Resources::ClearSearchPaths() {
+    S().paths.clear();
+    S().cache.clear();
+}
+void Resources::UnloadUnusedAssets() {
+    S().cache.clear();
+}
+void Resources::Register(const std::string& name, nlohmann::json document) {
+    S().registered[name] = std::move(document);
+}
+void Resources::Unregister(const std::string& name) {
+    S().registered.erase(name);
+}
+void Resources::ClearRegistered() {
+    S().registered.clear();
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
+    if (auto it = S().registered.find(name); it != S().registered.end()) return it->second;
+    if (!SafeName(name)) return std::nullopt;
+    if (auto it = S().cache.find(name); it != S().cache.end()) return it->second;
+    for (const auto& folder : S().paths) {
+        std::string path = files::Join(folder, name + ".json");
+        if (!files::Exists(path)) continue;
+        auto text = files::Read(path);
+        if (!text) continue;
+        auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_discarded()) {
+            Log::Error("Asset " + name + " is not valid JSON: " + path);
+            return std::nullopt;
+        }
+        S().cache[name] = doc;
+        return doc;
+    }
+    return std::nullopt;
+}
+
+TextAssetRef Resources::LoadText(const std::string& name) {
+    if (auto it = S().registered.find(name); it != S().registered.end() && it->second.is_string())
+        return std::make_shared<TextAsset>(TextAsset{name, it->second.get<std::string>()});
+    if (!SafeName(name)) return nullptr;
+    for (const auto& folder : S().paths) {
+        std::string path = files::Join(folder, name);
+        if (!files::Exists(path)) continue;
+        if (auto text = files::Read(path))
+            return std::make_shared<TextAsset>(TextAsset{name, *text});
+    }
+    return nullptr;
+}
+
+SpriteRef Resources::LoadSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    if (auto doc = LoadJson(name); doc && doc->is_object()) {
+        auto readPair = [&](const char* key, Vector2& out) {
+            auto it = doc->find(key);
+            if (it != doc->end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
+                (*it)[1].is_number())
+                out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        };
+        readPair("size", sprite->size);
+        readPair("pivot", sprite->pivot);
+    }
+    return sprite;
+}
+
+}  // namespace engine

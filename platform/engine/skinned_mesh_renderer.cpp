@@ -1,9 +1,0 @@
-#include "engine/skinned_mesh_renderer.h"
-
-namespace engine {
-
-Bounds SkinnedMeshRenderer::localBounds() const {
-    return mesh_ ? mesh_->bounds() : Bounds();
-}
-
-}  // namespace engine

@@ -1,0 +1,124 @@
+// The stand-ins' common ground: their script, their record, when their answers come, and their
+// own generator.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/io/files.h"
+#include "sdk/record.h"
+#include "sdk/rng.h"
+#include "sdk/scheduler.h"
+#include "sdk/script.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using engine::World;
+
+class SdkCoreTest : public testsupport::WorldTest {};
+
+TEST_F(SdkCoreTest, ScriptValuesFallBackToTheirDefaults) {
+    sdk::Script::Set(
+        {{"seed", 9}, {"mediation", {{"initDelay", 2.5}, {"fill", "yes"}}}, {"bidding", 3}});
+    EXPECT_EQ(sdk::Script::Value("mediation", "initDelay", 0.0), 2.5);
+    EXPECT_EQ(sdk::Script::Value("mediation", "fill", true), true) << "a value of another kind";
+    EXPECT_EQ(sdk::Script::Value("mediation", "missing", 4), 4);
+    EXPECT_TRUE(sdk::Script::Section("bidding").empty()) << "a section that is no object";
+    EXPECT_EQ(sdk::Script::Seed(), 9u);
+
+    const std::string path = engine::files::Join(dataDir(), "script.json");
+    ASSERT_TRUE(engine::files::WriteAtomic(path, "[1, 2]"));
+    EXPECT_FALSE(sdk::Script::Load(path));
+    EXPECT_EQ(sdk::Script::Seed(), 1u);
+    World::Reset();
+    EXPECT_TRUE(sdk::Script::Section("mediation").empty());
+}
+
+TEST_F(SdkCoreTest, TheRecordKeepsEveryCallInOrderInMemoryAndAsJsonLines) {
+    sdk::Record::Write("mediation", "Initialize", {{"adUnits", 3}});
+    std::thread other([] { sdk::Record::Write("mediation", "ImpressionData"); });
+    other.join();
+    sdk::Record::Write("attribution", "TrackEvent", {{"event", "level_5"}});
+    EXPECT_EQ(sdk::Record::Calls("mediation"),
+              (std::vector<std::string>{"Initialize", "ImpressionData"}));
+    std::ifstream file(
+        engine::files::Join(engine::Application::persistentDataPath(), sdk::Record::kFileName));
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["call"], "Initialize");
+    EXPECT_EQ(lines[0]["adUnits"], 3);
+    EXPECT_EQ(lines[2]["sdk"], "attribution");
+    EXPECT_TRUE(lines[2].contains("time"));
+}
+
+TEST_F(SdkCoreTest, AnswersComeOnTheMainThreadInTimeOrderOnUnscaledTime) {
+    std::vector<std::string> order;
+    sdk::Scheduler::After(0.5, [&] { order.push_back("late"); });
+    sdk::Scheduler::After(0.1, [&] { order.push_back("early"); });
+    sdk::Scheduler::After(0.1, [&] { order.push_back("early, second"); });
+    sdk::Scheduler::After(0, [&] { order.push_back("next frame"); });
+    engine::Time::SetTimeScale(0);
+    World::Step(0.05f);
+    EXPECT_EQ(order, std::vector<std::string>{"next frame"});
+    World::Step(0.1f);
+    EXPECT_EQ(order, (std::vector<std::string>{"next frame", "early", "early, second"}));
+    World::Step(0.3f);
+    EXPECT_EQ(order.size(), 3u);
+    World::Step(0.3f);
+    EXPECT_EQ(order.back(), "late");
+}
+
+TEST_F(SdkCoreTest, BackgroundWorkPostsItsAnswerToTheMainThread) {
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> ranOffMain{false};
+    bool answeredOnMain = false;
+    sdk::Scheduler::InBackground([&] {
+        ranOffMain = std::this_thread::get_id() != mainThread;
+        sdk::Scheduler::Post([&] { answeredOnMain = std::this_thread::get_id() == mainThread; });
+    });
+    sdk::Scheduler::DrainBackground();
+    EXPECT_TRUE(ranOffMain);
+    EXPECT_FALSE(answeredOnMain);
+    World::Step();
+    EXPECT_TRUE(answeredOnMain);
+}
+
+TEST_F(SdkCoreTest, AWorldResetDropsPendingAnswers) {
+    bool ran = false;
+    sdk::Scheduler::After(0.1, [&] { ran = true; });
+    sdk::Scheduler::Post([&] { ran = true; });
+    World::Reset();
+    EXPECT_EQ(sdk::Scheduler::pending(), 0);
+    World::RunFrames(20);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(SdkCoreTest, TheGeneratorRepeatsPerSeedAndNameAndStaysInRange) {
+    sdk::Rng a(7, "mediation"), b(7, "mediation"), c(7, "bidding");
+    bool differs = false;
+    for (int i = 0; i < 100; ++i) {
+        int x = a.Range(3, 9);
+        EXPECT_EQ(x, b.Range(3, 9));
+        EXPECT_GE(x, 3);
+        EXPECT_LT(x, 9);
+        differs |= x != c.Range(3, 9);
+        double d = a.Range(0.5, 1.5);
+        b.Range(0.5, 1.5);
+        EXPECT_GE(d, 0.5);
+        EXPECT_LE(d, 1.5);
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+}  // namespace
