@@ -16,14 +16,14 @@
 #include "engine/ui/ui_toggle.h"
 #include "framework/consent/custom_ui_toggle.h"
 #include "framework/consent/popup_gdpr.h"
-#include "framework/progress_bar.h"
-#include "framework/progress_bar_shine_effect.h"
+#include "framework/loading/progress_bar.h"
+#include "framework/loading/progress_bar_shine_effect.h"
+#include "framework/loading/ui_handler.h"
+#include "framework/popups/update_popup.h"
 #include "framework/startup/lumo_framework_handler_installer.h"
 #include "framework/startup/lumo_framework_injector.h"
 #include "framework/startup/lumo_framework_injector_installer.h"
 #include "framework/startup/lumo_popup_handler_installer.h"
-#include "framework/ui_handler.h"
-#include "framework/update_popup.h"
 
 namespace content {
 

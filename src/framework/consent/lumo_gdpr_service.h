@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "framework/lumo_popup_handler.h"
-#include "framework/lumo_popup_on_close_signal.h"
+#include "framework/popups/lumo_popup_handler.h"
+#include "framework/popups/lumo_popup_on_close_signal.h"
 
 namespace Lumoworks::Framework::Consent {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "framework/consent/custom_ui_toggle.h"
-#include "framework/lumo_popup.h"
+#include "framework/popups/lumo_popup.h"
 
 namespace Lumoworks::Framework::Consent {
 

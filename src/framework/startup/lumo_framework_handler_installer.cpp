@@ -1,7 +1,7 @@
 #include "framework/startup/lumo_framework_handler_installer.h"
 
 #include "di/container.h"
-#include "framework/lumo_popup_on_close_signal.h"
+#include "framework/popups/lumo_popup_on_close_signal.h"
 #include "framework/startup/lumo_framework_installer.h"
 
 namespace Lumoworks::Framework {

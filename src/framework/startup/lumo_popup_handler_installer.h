@@ -3,7 +3,7 @@
 // and the popup handler.
 
 #include "di/mono_installer.h"
-#include "framework/lumo_popup_handler.h"
+#include "framework/popups/lumo_popup_handler.h"
 
 namespace Lumoworks::Framework {
 

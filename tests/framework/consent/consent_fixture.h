@@ -17,8 +17,8 @@
 #include "framework/consent/custom_ui_toggle.h"
 #include "framework/consent/popup_gdpr.h"
 #include "framework/engagement/engagement_fixture.h"
-#include "framework/lumo_popup_factory.h"
-#include "framework/lumo_popup_handler.h"
+#include "framework/popups/lumo_popup_factory.h"
+#include "framework/popups/lumo_popup_handler.h"
 
 namespace testsupport {
 

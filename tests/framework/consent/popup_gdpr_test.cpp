@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_text_layout.h"
 #include "framework/consent/consent_fixture.h"
-#include "framework/lumo_popup_on_close_signal.h"
+#include "framework/popups/lumo_popup_on_close_signal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/progress_bar.h"
+#include "framework/loading/progress_bar.h"
 
 #include "di/container.h"
 

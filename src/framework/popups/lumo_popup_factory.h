@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/template.h"
-#include "framework/lumo_popup.h"
+#include "framework/popups/lumo_popup.h"
 
 namespace Lumoworks::Framework {
 

@@ -1,7 +1,7 @@
 // The loading screen: its look from the settings, the 0.25 s fade of the loading view, the 1.5 s
 // hold, and only then the Loading state that start-up waits for.
 
-#include "framework/ui_handler.h"
+#include "framework/loading/ui_handler.h"
 
 #include <gtest/gtest.h>
 

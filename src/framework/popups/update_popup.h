@@ -5,7 +5,7 @@
 
 #include "engine/ui/ui_text.h"
 #include "framework/lumo_platform_specific.h"
-#include "framework/lumo_popup.h"
+#include "framework/popups/lumo_popup.h"
 
 namespace Lumoworks::Framework {
 

@@ -1,4 +1,4 @@
-#include "framework/banner_background_handler.h"
+#include "framework/loading/banner_background_handler.h"
 
 #include "engine/core/application.h"
 #include "engine/ui/ui_rect_transform.h"

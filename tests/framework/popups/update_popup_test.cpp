@@ -1,7 +1,7 @@
 // The update popup: its text names the product, the newer version and the store; its button opens
 // the running platform's store page. Values are shown as they are, never read as markup or format.
 
-#include "framework/update_popup.h"
+#include "framework/popups/update_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "engine/ui/ui_text_layout.h"
 #include "framework/engagement/engagement_fixture.h"
 #include "framework/lumo_framework.h"
-#include "framework/lumo_popup_factory.h"
-#include "framework/lumo_popup_handler.h"
+#include "framework/popups/lumo_popup_factory.h"
+#include "framework/popups/lumo_popup_handler.h"
 #include "sdk/in_app_browser.h"
 
 namespace {

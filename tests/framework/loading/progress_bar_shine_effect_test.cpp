@@ -1,7 +1,7 @@
 // The shine sweeps from start to end over its duration, pauses, and sweeps again until its object
 // is destroyed.
 
-#include "framework/progress_bar_shine_effect.h"
+#include "framework/loading/progress_bar_shine_effect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/update_popup.h"
+#include "framework/popups/update_popup.h"
 
 #include "engine/core/application.h"
 #include "framework/lumo_framework.h"

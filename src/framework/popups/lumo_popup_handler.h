@@ -8,8 +8,8 @@
 
 #include "engine/core/template.h"
 #include "engine/core/transform.h"
-#include "framework/lumo_popup.h"
-#include "framework/lumo_popup_factory.h"
+#include "framework/popups/lumo_popup.h"
+#include "framework/popups/lumo_popup_factory.h"
 
 namespace Lumoworks::Framework {
 

@@ -1,4 +1,4 @@
-#include "framework/lumo_popup_handler.h"
+#include "framework/popups/lumo_popup_handler.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The banner backdrop: twice the banner's height, 70 more on a tall screen, hidden without a
 // banner; it follows the facade's banner events while enabled.
 
-#include "framework/banner_background_handler.h"
+#include "framework/loading/banner_background_handler.h"
 
 #include <gtest/gtest.h>
 

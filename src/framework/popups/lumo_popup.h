@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_image.h"
-#include "framework/lumo_popup_on_close_signal.h"
+#include "framework/popups/lumo_popup_on_close_signal.h"
 #include "tasks/routine.h"
 
 namespace Lumoworks::Framework {

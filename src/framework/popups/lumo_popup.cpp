@@ -1,4 +1,4 @@
-#include "framework/lumo_popup.h"
+#include "framework/popups/lumo_popup.h"
 
 #include <cmath>
 

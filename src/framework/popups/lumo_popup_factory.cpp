@@ -1,4 +1,4 @@
-#include "framework/lumo_popup_factory.h"
+#include "framework/popups/lumo_popup_factory.h"
 
 #include "engine/core/world.h"
 #include "framework/lumo_log.h"

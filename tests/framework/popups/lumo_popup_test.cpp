@@ -15,9 +15,9 @@
 #include "engine/ui/ui_template.h"
 #include "framework/engagement/engagement_fixture.h"
 #include "framework/engagement/rating_service.h"
-#include "framework/lumo_popup.h"
-#include "framework/lumo_popup_factory.h"
-#include "framework/lumo_popup_handler.h"
+#include "framework/popups/lumo_popup.h"
+#include "framework/popups/lumo_popup_factory.h"
+#include "framework/popups/lumo_popup_handler.h"
 
 namespace {
 

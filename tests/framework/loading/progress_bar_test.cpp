@@ -1,7 +1,7 @@
 // The loading bar: fills towards the summed increments, clamped, each new fill starting from the
 // fill shown; a scene load restarts it at 0 and it follows the load.
 
-#include "framework/progress_bar.h"
+#include "framework/loading/progress_bar.h"
 
 #include <gtest/gtest.h>
 

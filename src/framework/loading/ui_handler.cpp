@@ -1,4 +1,4 @@
-#include "framework/ui_handler.h"
+#include "framework/loading/ui_handler.h"
 
 #include "di/container.h"
 

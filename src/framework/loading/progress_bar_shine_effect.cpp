@@ -1,4 +1,4 @@
-#include "framework/progress_bar_shine_effect.h"
+#include "framework/loading/progress_bar_shine_effect.h"
 
 #include "engine/core/math.h"
 #include "engine/core/time.h"
