@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     }
 
     using namespace engine;
+    Log::SetConsoleLevel(
+        options->logLevel.value_or(options->headless ? LogLevel::Warning : LogLevel::Info));
     if (options->dataDir) Application::SetPersistentDataPath(*options->dataDir);
     if (options->seed) Random::InitState(*options->seed);
     Resources::AddSearchPath(LUMO_ASSETS_DIR);
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     // The window opens first, so that the screen has its size from the first frame on.
     std::unique_ptr<render_gl::Display> display;
     if (!options->headless) display = render_gl::Display::Open();
+    if (!display && !options->logLevel) Log::SetConsoleLevel(LogLevel::Warning);
     if (!display && options->screenshot)
         Log::Warning("--screenshot needs a window: no screenshot is written");
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 struct Options {
@@ -18,6 +20,8 @@ struct Options {
     std::optional<std::string> sdkConfig;
     // On screen: the PNG file the last frame is written to when quitting.
     std::optional<std::string> screenshot;
+    // The lowest level the console prints; by default warning headless, info with a window.
+    std::optional<engine::LogLevel> logLevel;
 };
 
 // Nothing (with the reason in error) when the command line is not understood.

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -101,9 +102,46 @@ void ExpectKept(const nlohmann::json& saved) {
 TEST_F(GameProcessTest, HelpListsTheFlags) {
     GameRun run = RunGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag :
-         {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir", "--screenshot"})
+    for (const char* flag : {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir",
+                             "--screenshot", "--log-level"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
+    GameRun run = RunGame({"--headless", "--levels", "2", "--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(run.output);
+    int levels = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("level ", 0) == 0) {
+            ++levels;
+            continue;
+        }
+        EXPECT_TRUE(line.rfind("Quit after ", 0) == 0 || line.rfind("Levels: ", 0) == 0)
+            << "only the level lines and the summary: " << line;
+    }
+    EXPECT_EQ(levels, 2) << run.output;
+}
+
+TEST_F(GameProcessTest, TheLogLevelChoosesTheLinesPrinted) {
+    struct Case {
+        const char* level;
+        std::vector<const char*> shown, hidden;
+    };
+    for (const Case& c :
+         {Case{"error", {}, {"[warning]", "[info]", "[debug]"}},
+          Case{"info", {"[info]"}, {"[debug]"}}, Case{"debug", {"[info]", "[debug]"}, {}}}) {
+        GameRun run = RunGame({"--headless", "--frames", "120", "--log-level", c.level});
+        ASSERT_EQ(run.exitCode, 0) << c.level << "\n" << run.output;
+        for (const char* text : c.shown)
+            EXPECT_NE(run.output.find(text), std::string::npos) << c.level << ": " << text;
+        for (const char* text : c.hidden)
+            EXPECT_EQ(run.output.find(text), std::string::npos) << c.level << ": " << text;
+    }
+    GameRun wrong = RunGame({"--log-level", "loud"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.output.find("--log-level takes error, warning, info or debug"),
+              std::string::npos);
 }
 
 TEST_F(GameProcessTest, UnknownFlagIsRefused) {
@@ -113,7 +151,8 @@ TEST_F(GameProcessTest, UnknownFlagIsRefused) {
 }
 
 TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
-    GameRun first = RunGame({"--headless", "--frames", "120", "--seed", "7"});
+    GameRun first =
+        RunGame({"--headless", "--frames", "120", "--seed", "7", "--log-level", "info"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("App is running for the first time..."), std::string::npos);
     EXPECT_NE(first.output.find("Quit after 120 frames"), std::string::npos);
@@ -121,7 +160,7 @@ TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
 
     WriteSave(kTypedValues);
     // Long enough for the start-up and the home menu's start of the game.
-    GameRun second = RunGame({"--headless", "--frames", "480"});
+    GameRun second = RunGame({"--headless", "--frames", "480", "--log-level", "info"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Reading save data from disk..."), std::string::npos);
     EXPECT_EQ(second.output.find("App is running for the first time..."), std::string::npos);
@@ -202,7 +241,7 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
 
 TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
     WriteSave(kTypedValues);
-    pid_t pid = Start({"--headless"});
+    pid_t pid = Start({"--headless", "--log-level", "info"});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     fs::remove(dataDir / "Save.dat");  // only the quit can bring it back
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
