@@ -78,8 +78,10 @@ void LevelReport::OnStateChanged(GameState state) {
         ++failed_;
     else
         ++skipped_;
-    fmt::print(stdout, "level {}  {}  {}  {}  {:.1f} s\n", number_ + 1, id_, kind_, outcome,
-               engine::Time::time());
+    const float now = engine::Time::time();
+    fmt::print(stdout, "level {}  {}  {}  {}  {:.1f} s  ({:.1f} s)\n", number_ + 1, id_, kind_,
+               outcome, now - lastLineTime_, now);
+    lastLineTime_ = now;
     std::fflush(stdout);
 }
 

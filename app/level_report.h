@@ -38,6 +38,8 @@ class LevelReport {
     int number_ = 0;
     std::string id_;
     std::string kind_;
+    // When the last line was printed, for the next line's own duration.
+    float lastLineTime_ = 0;
     int won_ = 0;
     int failed_ = 0;
     int skipped_ = 0;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -110,11 +111,19 @@ TEST_F(GameProcessTest, HelpListsTheFlags) {
 TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
     GameRun run = RunGame({"--headless", "--levels", "2", "--seed", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // "level 2  rlgl_02  RedLightGreenLightMiniGame  won  16.9 s  (33.3 s)": the level's own
+    // time, then the clock.
+    const std::regex level(
+        R"(level \d+  \S+  \S+  (won|failed|skipped)  (\d+\.\d) s  \((\d+\.\d) s\))");
     std::istringstream lines(run.output);
     int levels = 0;
+    double clock = 0;
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("level ", 0) == 0) {
+        std::smatch m;
+        if (std::regex_match(line, m, level)) {
             ++levels;
+            EXPECT_NEAR(std::stod(m[3]) - clock, std::stod(m[2]), 0.11) << line;
+            clock = std::stod(m[3]);
             continue;
         }
         EXPECT_TRUE(line.rfind("Quit after ", 0) == 0 || line.rfind("Levels: ", 0) == 0)
