@@ -27,10 +27,18 @@ class LevelReport {
     // "Levels: 3 played, 2 won, 1 failed, 0 skipped"
     std::string Summary() const;
 
+    // Raised when a level ends and when a won level's reward is credited: the moments the
+    // progress is worth keeping.
+    engine::Event<> OnProgress;
+
   private:
     void OnStateChanged(Lumoworks::GameSystem::GameState state);
     // The level being played, read before a win or skip moves the level number on.
     void ReadLevel();
+    // The amount of the currency a won level pays; 0 without a game scene.
+    static double Money();
+    // After a win: the reward is in once the money has grown or the next game scene has come.
+    void CountCredit(bool nextGameScene);
 
     engine::Ref<Lumoworks::GameSystem::GameService> service_;
     engine::EventToken token_ = 0;
@@ -40,6 +48,9 @@ class LevelReport {
     std::string kind_;
     // When the last line was printed, for the next line's own duration.
     float lastLineTime_ = 0;
+    bool awaitingCredit_ = false;
+    double moneyAtWin_ = 0;
+    int credited_ = 0;
     int won_ = 0;
     int failed_ = 0;
     int skipped_ = 0;

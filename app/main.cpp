@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "content/scenes.h"
 #include "core/runtime_initialize.h"
+#include "core/save_service.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     if (!SceneManager::LoadScene(content::kBootstrapScenePath, LoadSceneMode::Single)) return 1;
 
     app::LevelReport report;
+    // A level's result and its reward reach the disk when they happen, not only at quit.
+    report.OnProgress.Subscribe([] { Lumoworks::SaveSystem::SaveService::Write(); });
     if (display)
         RunOnScreen(*display, *options, report);
     else

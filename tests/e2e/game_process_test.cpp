@@ -153,6 +153,25 @@ TEST_F(GameProcessTest, TheLogLevelChoosesTheLinesPrinted) {
               std::string::npos);
 }
 
+TEST_F(GameProcessTest, ALevelsResultAndRewardAreOnDiskBeforeTheGameQuits) {
+    pid_t pid = Start({"--headless", "--seed", "7"});
+    // Killed without a chance to save, once the first level's reward is in the save file.
+    auto saved = [&](const char* key) -> double {
+        std::ifstream in(dataDir / "Save.dat");
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        return doc.is_object() && doc.contains(key) ? doc[key]["value"].get<double>() : 0;
+    };
+    const char* money = "Lumo.CurrencyService.Currencies.Money";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (saved(money) <= 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    GameRun run = Wait(pid);
+    EXPECT_NE(run.output.find("level 1  rlgl_01"), std::string::npos) << run.output;
+    EXPECT_GT(saved(money), 0);
+    EXPECT_GE(saved("Lumo.LevelService.CurrentLevelNumber"), 1);
+}
+
 TEST_F(GameProcessTest, UnknownFlagIsRefused) {
     GameRun run = RunGame({"--no-such-flag"});
     EXPECT_EQ(run.exitCode, 2);
