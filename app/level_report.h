@@ -1,6 +1,7 @@
 #pragma once
 // The executable's report of the levels played: a line on stdout for each level that ends (won,
-// failed or skipped) and a summary at quit. A failed level that is then skipped ends twice.
+// failed or skipped) and a summary at quit. A failed level that is then skipped ends twice. A
+// won level is complete once its reward has been credited.
 
 #include <string>
 
@@ -22,8 +23,9 @@ class LevelReport {
     // Called once a frame.
     void Follow();
 
-    // Levels ended so far.
-    int completed() const { return won_ + failed_ + skipped_; }
+    // Levels complete so far: failed and skipped ones at once, won ones once their reward is
+    // credited.
+    int completed() const { return credited_ + failed_ + skipped_; }
     // "Levels: 3 played, 2 won, 1 failed, 0 skipped"
     std::string Summary() const;
 

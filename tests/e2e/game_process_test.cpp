@@ -153,6 +153,13 @@ TEST_F(GameProcessTest, TheLogLevelChoosesTheLinesPrinted) {
               std::string::npos);
 }
 
+TEST_F(GameProcessTest, OneLevelQuitsWithItsRewardSaved) {
+    GameRun run = RunGame({"--headless", "--levels", "1", "--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Levels: 1 played, 1 won"), std::string::npos) << run.output;
+    EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), 0);
+}
+
 TEST_F(GameProcessTest, ALevelsResultAndRewardAreOnDiskBeforeTheGameQuits) {
     pid_t pid = Start({"--headless", "--seed", "7"});
     // Killed without a chance to save, once the first level's reward is in the save file.
@@ -240,7 +247,7 @@ TEST_F(GameProcessTest, HeadlessRunsWriteNoScreenshot) {
 }
 
 TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
-    // Two wins: the first level's reward is paid when the bot continues to the second.
+    // Two wins, each quitting run with the reward of its last level paid.
     GameRun first = RunGame({"--headless", "--levels", "2", "--seed", "5"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const double money = SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"];
@@ -248,7 +255,7 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     GameRun second = RunGame({"--headless", "--levels", "1", "--seed", "5"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("level 3  rlgl_03"), std::string::npos) << second.output;
-    EXPECT_EQ(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
+    EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
 
     // The record of both runs: the start-up's calls each time, "NewInstall" only the first.
     std::ifstream record(dataDir / "sdk_record.jsonl");
