@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/data_folder.h"
 #include "app/level_report.h"
 #include "app/mini_games.h"
 #include "app/options.h"
@@ -65,24 +66,29 @@ void RunOnScreen(render_gl::Display& display, const app::Options& options,
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace engine;
+    app::RegisterGame();
     std::string error;
     auto options = app::ParseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), app::Usage());
+        std::fprintf(stderr, "%s\n%s", error.c_str(),
+                     app::Usage(Application::persistentDataPath()).c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(app::Usage(), stdout);
+        std::fputs(app::Usage(Application::persistentDataPath()).c_str(), stdout);
         return 0;
     }
 
-    using namespace engine;
     Log::SetConsoleLevel(
         options->logLevel.value_or(options->headless ? LogLevel::Warning : LogLevel::Info));
     if (options->dataDir) Application::SetPersistentDataPath(*options->dataDir);
+    if (!app::PrepareDataFolder(Application::persistentDataPath(), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     if (options->seed) Random::InitState(*options->seed);
     Resources::AddSearchPath(LUMO_ASSETS_DIR);
-    app::RegisterGame();
     if (options->sdkConfig) sdk::Script::Load(*options->sdkConfig);
     if (options->remoteConfig) sdk::RemoteConfig::SetValuesFile(*options->remoteConfig);
     Application::InstallQuitSignalHandlers();

@@ -26,6 +26,7 @@ struct Options {
 
 // Nothing (with the reason in error) when the command line is not understood.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-const char* Usage();
+// The flags, one line each; the data folder's line names the default folder.
+std::string Usage(const std::string& defaultDataDir);
 
 }  // namespace app

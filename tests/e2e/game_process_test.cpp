@@ -31,19 +31,21 @@ struct GameRun {
 class GameProcessTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dataDir = fs::temp_directory_path() /
-                  ("lumo-e2e-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
+        root = fs::temp_directory_path() /
+               ("lumo-e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        dataDir = root / "data";
+        outputFile = (root / "output").string();
     }
-    void TearDown() override { fs::remove_all(dataDir); }
+    void TearDown() override { fs::remove_all(root); }
 
     // Starts the game with its output going to a file; returns the child's pid.
     pid_t Start(std::vector<std::string> args) {
         args.insert(args.begin(), LUMO_GAME_BINARY);
         args.push_back("--data-dir");
         args.push_back(dataDir.string());
-        outputFile = dataDir.string() + ".out";
         pid_t pid = ::fork();
         if (pid == 0) {
             std::FILE* out = std::fopen(outputFile.c_str(), "w");
@@ -81,6 +83,8 @@ class GameProcessTest : public ::testing::Test {
         std::ofstream(dataDir / "Save.dat") << doc.dump();
     }
 
+    // Everything a test leaves, removed after it: the data folder and the output.
+    fs::path root;
     fs::path dataDir;
     std::string outputFile;
 };
@@ -106,6 +110,7 @@ TEST_F(GameProcessTest, HelpListsTheFlags) {
     for (const char* flag : {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir",
                              "--screenshot", "--log-level"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+    EXPECT_NE(run.output.find("by default /"), std::string::npos) << "the default data folder";
 }
 
 TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
@@ -151,6 +156,29 @@ TEST_F(GameProcessTest, TheLogLevelChoosesTheLinesPrinted) {
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_NE(wrong.output.find("--log-level takes error, warning, info or debug"),
               std::string::npos);
+}
+
+TEST_F(GameProcessTest, ADataFolderThatCannotBeWrittenStopsTheGameAtStart) {
+    const fs::path file = root / "a-file";
+    std::ofstream(file) << "not a folder";
+    std::vector<fs::path> folders = {file, file / "under"};
+    const fs::path readOnly = root / "read-only";
+    // Root writes into a read-only folder all the same.
+    if (::geteuid() != 0) {
+        fs::create_directories(readOnly);
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        folders.push_back(readOnly);
+    }
+    for (const fs::path& folder : folders) {
+        dataDir = folder;
+        GameRun run = RunGame({"--headless", "--levels", "1"});
+        EXPECT_EQ(run.exitCode, 1) << folder;
+        EXPECT_NE(run.output.find("The data folder " + folder.string() + " cannot be written"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Quit after"), std::string::npos) << "nothing is played";
+    }
+    if (fs::exists(readOnly)) fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 TEST_F(GameProcessTest, OneLevelQuitsWithItsRewardSaved) {
