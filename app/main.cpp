@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         RunOnScreen(*display, *options, report);
     else
         RunHeadless(*options, report);
+    const int signal = Application::quitSignal();
     World::Shutdown();
     if (display)
         std::printf("Quit after %d frames (%.2f s)\n", Time::frameCount(), Time::time());
@@ -119,5 +120,6 @@ int main(int argc, char** argv) {
         std::printf("Quit after %d frames (%.2f s simulated)\n", Time::frameCount(), Time::time());
     std::printf("%s\n", report.Summary().c_str());
     World::Reset();
-    return 0;
+    // As shells expect of a process ended by a signal.
+    return signal ? 128 + signal : 0;
 }

@@ -302,22 +302,26 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     EXPECT_EQ(adInits, 2);
 }
 
-TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
-    WriteSave(kTypedValues);
-    pid_t pid = Start({"--headless", "--log-level", "info"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    fs::remove(dataDir / "Save.dat");  // only the quit can bring it back
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    GameRun run = Wait(pid);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Writing save data to disk..."), std::string::npos);
-    ASSERT_TRUE(fs::exists(dataDir / "Save.dat"));
-    // The bot may have won levels before the signal came: the saved progress only goes on.
-    nlohmann::json saved = SaveFile();
-    for (const char* key : {"Lumo.DataService.IsHapticEnabled", "Lumo.FingerController.Scale"})
-        EXPECT_EQ(saved[key], kTypedValues[key]) << key;
-    EXPECT_GE(saved["Lumo.LevelService.CurrentLevelNumber"]["value"].get<int>(), 4);
-    EXPECT_GE(saved["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), 1234.5);
+TEST_F(GameProcessTest, QuitSignalsStillWriteTheSaveFileAndExitAsShellsExpect) {
+    for (auto [signal, exitCode] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+        SCOPED_TRACE(signal);
+        WriteSave(kTypedValues);
+        pid_t pid = Start({"--headless", "--log-level", "info"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        fs::remove(dataDir / "Save.dat");  // only the quit can bring it back
+        ASSERT_EQ(::kill(pid, signal), 0);
+        GameRun run = Wait(pid);
+        EXPECT_EQ(run.exitCode, exitCode) << run.output;
+        EXPECT_NE(run.output.find("Writing save data to disk..."), std::string::npos);
+        EXPECT_NE(run.output.find("Levels: "), std::string::npos) << "the summary";
+        ASSERT_TRUE(fs::exists(dataDir / "Save.dat"));
+        // The bot may have won levels before the signal came: the saved progress only goes on.
+        nlohmann::json saved = SaveFile();
+        for (const char* key : {"Lumo.DataService.IsHapticEnabled", "Lumo.FingerController.Scale"})
+            EXPECT_EQ(saved[key], kTypedValues[key]) << key;
+        EXPECT_GE(saved["Lumo.LevelService.CurrentLevelNumber"]["value"].get<int>(), 4);
+        EXPECT_GE(saved["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), 1234.5);
+    }
 }
 
 }  // namespace
