@@ -8,12 +8,14 @@
 #include "engine/core/time.h"
 #include "flow/level.h"
 #include "flow/level_service.h"
+#include "presentation/currency_service.h"
 
 namespace app {
 
 namespace {
 
 using Lumoworks::Lumo;
+using Lumoworks::CurrencySystem::CurrencyService;
 using Lumoworks::GameSystem::GameService;
 using Lumoworks::GameSystem::GameState;
 using Lumoworks::LevelSystem::BaseLevel;
@@ -42,6 +44,7 @@ void LevelReport::Follow() {
     // Only a registered service: asking for a missing one would start it out of turn.
     if (!Lumo::HasService<GameService>()) return;
     GameService* service = Lumo::GetService<GameService>();
+    CountCredit(service_ != service);
     if (service_ == service) return;
     if (service_) service_->OnGameStateChanged.Unsubscribe(token_);
     service_ = service;
@@ -49,6 +52,19 @@ void LevelReport::Follow() {
         service->OnGameStateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
     last_ = service->CurrentGameState();
     ReadLevel();
+}
+
+double LevelReport::Money() {
+    if (!Lumo::HasService<CurrencyService>()) return 0;
+    auto money = Lumo::GetService<CurrencyService>()->GetCurrency("Money");
+    return money ? money->Currency() : 0;
+}
+
+void LevelReport::CountCredit(bool nextGameScene) {
+    if (!awaitingCredit_ || (!nextGameScene && Money() <= moneyAtWin_)) return;
+    awaitingCredit_ = false;
+    ++credited_;
+    OnProgress.Invoke();
 }
 
 void LevelReport::ReadLevel() {
@@ -72,14 +88,20 @@ void LevelReport::OnStateChanged(GameState state) {
     }
     if (state == last_) return;  // raised again, unchanged
     last_ = state;
-    if (state == GameState::Won)
+    if (state == GameState::Won) {
         ++won_;
-    else if (state == GameState::Failed)
+        awaitingCredit_ = true;
+        moneyAtWin_ = Money();
+    } else if (state == GameState::Failed) {
         ++failed_;
-    else
+    } else {
         ++skipped_;
-    fmt::print(stdout, "level {}  {}  {}  {}  {:.1f} s\n", number_ + 1, id_, kind_, outcome,
-               engine::Time::time());
+    }
+    OnProgress.Invoke();
+    const float now = engine::Time::time();
+    fmt::print(stdout, "level {}  {}  {}  {}  {:.1f} s  ({:.1f} s)\n", number_ + 1, id_, kind_,
+               outcome, now - lastLineTime_, now);
+    lastLineTime_ = now;
     std::fflush(stdout);
 }
 

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "app/data_folder.h"
 #include "app/level_report.h"
 #include "app/mini_games.h"
 #include "app/options.h"
 #include "content/scenes.h"
 #include "core/runtime_initialize.h"
+#include "core/save_service.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -64,22 +66,29 @@ void RunOnScreen(render_gl::Display& display, const app::Options& options,
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace engine;
+    app::RegisterGame();
     std::string error;
     auto options = app::ParseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), app::Usage());
+        std::fprintf(stderr, "%s\n%s", error.c_str(),
+                     app::Usage(Application::persistentDataPath()).c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(app::Usage(), stdout);
+        std::fputs(app::Usage(Application::persistentDataPath()).c_str(), stdout);
         return 0;
     }
 
-    using namespace engine;
+    Log::SetConsoleLevel(
+        options->logLevel.value_or(options->headless ? LogLevel::Warning : LogLevel::Info));
     if (options->dataDir) Application::SetPersistentDataPath(*options->dataDir);
+    if (!app::PrepareDataFolder(Application::persistentDataPath(), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     if (options->seed) Random::InitState(*options->seed);
     Resources::AddSearchPath(LUMO_ASSETS_DIR);
-    app::RegisterGame();
     if (options->sdkConfig) sdk::Script::Load(*options->sdkConfig);
     if (options->remoteConfig) sdk::RemoteConfig::SetValuesFile(*options->remoteConfig);
     Application::InstallQuitSignalHandlers();
@@ -87,6 +96,7 @@ int main(int argc, char** argv) {
     // The window opens first, so that the screen has its size from the first frame on.
     std::unique_ptr<render_gl::Display> display;
     if (!options->headless) display = render_gl::Display::Open();
+    if (!display && !options->logLevel) Log::SetConsoleLevel(LogLevel::Warning);
     if (!display && options->screenshot)
         Log::Warning("--screenshot needs a window: no screenshot is written");
 
@@ -96,10 +106,13 @@ int main(int argc, char** argv) {
     if (!SceneManager::LoadScene(content::kBootstrapScenePath, LoadSceneMode::Single)) return 1;
 
     app::LevelReport report;
+    // A level's result and its reward reach the disk when they happen, not only at quit.
+    report.OnProgress.Subscribe([] { Lumoworks::SaveSystem::SaveService::Write(); });
     if (display)
         RunOnScreen(*display, *options, report);
     else
         RunHeadless(*options, report);
+    const int signal = Application::quitSignal();
     World::Shutdown();
     if (display)
         std::printf("Quit after %d frames (%.2f s)\n", Time::frameCount(), Time::time());
@@ -107,5 +120,6 @@ int main(int argc, char** argv) {
         std::printf("Quit after %d frames (%.2f s simulated)\n", Time::frameCount(), Time::time());
     std::printf("%s\n", report.Summary().c_str());
     World::Reset();
-    return 0;
+    // As shells expect of a process ended by a signal.
+    return signal ? 128 + signal : 0;
 }

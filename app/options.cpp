@@ -17,7 +17,7 @@ bool ParseNumber(const char* text, T& out, T min) {
 
 }  // namespace
 
-const char* Usage() {
+std::string Usage(const std::string& defaultDataDir) {
     return "Usage: lumo_game [flags]\n"
            "  --help            the flags, one line each\n"
            "  --headless        no window, virtual clock, the bot plays\n"
@@ -25,10 +25,14 @@ const char* Usage() {
            "  --levels N        quit after N levels have completed\n"
            "  --seed S          seed of the global random generator at start\n"
            "  --data-dir DIR    the persistent data folder (save file, preference store, SDK "
-           "record)\n"
+           "record); by default " +
+           defaultDataDir +
+           "\n"
            "  --remote-config FILE  the values the remote-configuration stand-in serves\n"
            "  --sdk-config FILE the SDK stand-ins' script (latencies, fills, failures, consent)\n"
-           "  --screenshot FILE on screen: write the last frame to a PNG when quitting\n";
+           "  --screenshot FILE on screen: write the last frame to a PNG when quitting\n"
+           "  --log-level LEVEL the lowest level of log lines printed: error, warning, info or "
+           "debug (by default warning headless, info with a window)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -97,6 +101,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.screenshot = v;
+        } else if (arg == "--log-level") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            engine::LogLevel level;
+            if (!engine::Log::ParseLevel(v, level)) {
+                error = "--log-level takes error, warning, info or debug";
+                return std::nullopt;
+            }
+            o.logLevel = level;
         } else {
             error = "unknown flag " + arg;
             return std::nullopt;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 struct Options {
@@ -18,10 +20,13 @@ struct Options {
     std::optional<std::string> sdkConfig;
     // On screen: the PNG file the last frame is written to when quitting.
     std::optional<std::string> screenshot;
+    // The lowest level the console prints; by default warning headless, info with a window.
+    std::optional<engine::LogLevel> logLevel;
 };
 
 // Nothing (with the reason in error) when the command line is not understood.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-const char* Usage();
+// The flags, one line each; the data folder's line names the default folder.
+std::string Usage(const std::string& defaultDataDir);
 
 }  // namespace app

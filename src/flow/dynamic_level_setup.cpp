@@ -59,8 +59,8 @@ void DynamicLevelSetup::GenerateLevelSet() {
         engine::Log::Warning("Level dictionary is empty. Using Fallback level list.");
         return;
     }
-    if (levelSetupJson.empty()) {
-        engine::Log::Warning("Level json is null or empty! Using Fallback level list.");
+    if (levelSetupJson.empty() || levelSetupJson == kNoLevelSetupJson) {
+        engine::Log::Info("No level list is set. Using Fallback level list.");
         return;
     }
     std::vector<IDContainer> list;

@@ -17,6 +17,9 @@ class DynamicLevelSetup {
         std::string id;
     };
 
+    // The settings' default list: none, the fallback list is played.
+    static constexpr const char* kNoLevelSetupJson = "default";
+
     std::string name;  // the asset's name
     std::string levelSetupJson;
     std::shared_ptr<LevelSet> fallbackList;

@@ -23,7 +23,7 @@ std::string LocalNow() {
 
 void LumoLog::Log(const std::string& tag, const std::string& message) {
     OnLog.Invoke(tag, message);
-    if (logLevel == LumoLogLevel::DEBUG) engine::Log::Info(Format(tag, message));
+    if (logLevel == LumoLogLevel::DEBUG) engine::Log::Debug(Format(tag, message));
 }
 
 void LumoLog::LogW(const std::string& tag, const std::string& message) {

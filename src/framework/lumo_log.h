@@ -1,5 +1,7 @@
 #pragma once
-// The publisher framework's logger: one tag per class, a level taken from the settings.
+// The publisher framework's logger: one tag per class, a level taken from the settings. Its lines
+// go to the engine log at the engine's levels (information at debug), where the console's level
+// filters them again.
 
 #include <string>
 
@@ -15,7 +17,7 @@ class LumoLog {
     // Raised with (tag, message) by every call, whatever the level.
     static inline engine::Event<std::string, std::string> OnLog;
 
-    // Information, printed only at DEBUG.
+    // Information, printed only at DEBUG, as an engine debug line.
     static void Log(const std::string& tag, const std::string& message);
     // Warning, printed at WARNING and DEBUG.
     static void LogW(const std::string& tag, const std::string& message);

@@ -13,9 +13,11 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,19 +31,21 @@ struct GameRun {
 class GameProcessTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dataDir = fs::temp_directory_path() /
-                  ("lumo-e2e-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
+        root = fs::temp_directory_path() /
+               ("lumo-e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        dataDir = root / "data";
+        outputFile = (root / "output").string();
     }
-    void TearDown() override { fs::remove_all(dataDir); }
+    void TearDown() override { fs::remove_all(root); }
 
     // Starts the game with its output going to a file; returns the child's pid.
     pid_t Start(std::vector<std::string> args) {
         args.insert(args.begin(), LUMO_GAME_BINARY);
         args.push_back("--data-dir");
         args.push_back(dataDir.string());
-        outputFile = dataDir.string() + ".out";
         pid_t pid = ::fork();
         if (pid == 0) {
             std::FILE* out = std::fopen(outputFile.c_str(), "w");
@@ -79,6 +83,8 @@ class GameProcessTest : public ::testing::Test {
         std::ofstream(dataDir / "Save.dat") << doc.dump();
     }
 
+    // Everything a test leaves, removed after it: the data folder and the output.
+    fs::path root;
     fs::path dataDir;
     std::string outputFile;
 };
@@ -101,9 +107,104 @@ void ExpectKept(const nlohmann::json& saved) {
 TEST_F(GameProcessTest, HelpListsTheFlags) {
     GameRun run = RunGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag :
-         {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir", "--screenshot"})
+    for (const char* flag : {"--help", "--headless", "--frames", "--levels", "--seed", "--data-dir",
+                             "--screenshot", "--log-level"})
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+    EXPECT_NE(run.output.find("by default /"), std::string::npos) << "the default data folder";
+}
+
+TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
+    GameRun run = RunGame({"--headless", "--levels", "2", "--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // "level 2  rlgl_02  RedLightGreenLightMiniGame  won  16.9 s  (33.3 s)": the level's own
+    // time, then the clock.
+    const std::regex level(
+        R"(level \d+  \S+  \S+  (won|failed|skipped)  (\d+\.\d) s  \((\d+\.\d) s\))");
+    std::istringstream lines(run.output);
+    int levels = 0;
+    double clock = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, level)) {
+            ++levels;
+            EXPECT_NEAR(std::stod(m[3]) - clock, std::stod(m[2]), 0.11) << line;
+            clock = std::stod(m[3]);
+            continue;
+        }
+        EXPECT_TRUE(line.rfind("Quit after ", 0) == 0 || line.rfind("Levels: ", 0) == 0)
+            << "only the level lines and the summary: " << line;
+    }
+    EXPECT_EQ(levels, 2) << run.output;
+}
+
+TEST_F(GameProcessTest, TheLogLevelChoosesTheLinesPrinted) {
+    struct Case {
+        const char* level;
+        std::vector<const char*> shown, hidden;
+    };
+    for (const Case& c :
+         {Case{"error", {}, {"[warning]", "[info]", "[debug]"}},
+          Case{"info", {"[info]"}, {"[debug]"}}, Case{"debug", {"[info]", "[debug]"}, {}}}) {
+        GameRun run = RunGame({"--headless", "--frames", "120", "--log-level", c.level});
+        ASSERT_EQ(run.exitCode, 0) << c.level << "\n" << run.output;
+        for (const char* text : c.shown)
+            EXPECT_NE(run.output.find(text), std::string::npos) << c.level << ": " << text;
+        for (const char* text : c.hidden)
+            EXPECT_EQ(run.output.find(text), std::string::npos) << c.level << ": " << text;
+    }
+    GameRun wrong = RunGame({"--log-level", "loud"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.output.find("--log-level takes error, warning, info or debug"),
+              std::string::npos);
+}
+
+TEST_F(GameProcessTest, ADataFolderThatCannotBeWrittenStopsTheGameAtStart) {
+    const fs::path file = root / "a-file";
+    std::ofstream(file) << "not a folder";
+    std::vector<fs::path> folders = {file, file / "under"};
+    const fs::path readOnly = root / "read-only";
+    // Root writes into a read-only folder all the same.
+    if (::geteuid() != 0) {
+        fs::create_directories(readOnly);
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        folders.push_back(readOnly);
+    }
+    for (const fs::path& folder : folders) {
+        dataDir = folder;
+        GameRun run = RunGame({"--headless", "--levels", "1"});
+        EXPECT_EQ(run.exitCode, 1) << folder;
+        EXPECT_NE(run.output.find("The data folder " + folder.string() + " cannot be written"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Quit after"), std::string::npos) << "nothing is played";
+    }
+    if (fs::exists(readOnly)) fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+TEST_F(GameProcessTest, OneLevelQuitsWithItsRewardSaved) {
+    GameRun run = RunGame({"--headless", "--levels", "1", "--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Levels: 1 played, 1 won"), std::string::npos) << run.output;
+    EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), 0);
+}
+
+TEST_F(GameProcessTest, ALevelsResultAndRewardAreOnDiskBeforeTheGameQuits) {
+    pid_t pid = Start({"--headless", "--seed", "7"});
+    // Killed without a chance to save, once the first level's reward is in the save file.
+    auto saved = [&](const char* key) -> double {
+        std::ifstream in(dataDir / "Save.dat");
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        return doc.is_object() && doc.contains(key) ? doc[key]["value"].get<double>() : 0;
+    };
+    const char* money = "Lumo.CurrencyService.Currencies.Money";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (saved(money) <= 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    GameRun run = Wait(pid);
+    EXPECT_NE(run.output.find("level 1  rlgl_01"), std::string::npos) << run.output;
+    EXPECT_GT(saved(money), 0);
+    EXPECT_GE(saved("Lumo.LevelService.CurrentLevelNumber"), 1);
 }
 
 TEST_F(GameProcessTest, UnknownFlagIsRefused) {
@@ -113,7 +214,8 @@ TEST_F(GameProcessTest, UnknownFlagIsRefused) {
 }
 
 TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
-    GameRun first = RunGame({"--headless", "--frames", "120", "--seed", "7"});
+    GameRun first =
+        RunGame({"--headless", "--frames", "120", "--seed", "7", "--log-level", "info"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("App is running for the first time..."), std::string::npos);
     EXPECT_NE(first.output.find("Quit after 120 frames"), std::string::npos);
@@ -121,7 +223,7 @@ TEST_F(GameProcessTest, FirstRunWritesTheSaveFileAndASecondRunReadsItBack) {
 
     WriteSave(kTypedValues);
     // Long enough for the start-up and the home menu's start of the game.
-    GameRun second = RunGame({"--headless", "--frames", "480"});
+    GameRun second = RunGame({"--headless", "--frames", "480", "--log-level", "info"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Reading save data from disk..."), std::string::npos);
     EXPECT_EQ(second.output.find("App is running for the first time..."), std::string::npos);
@@ -173,7 +275,7 @@ TEST_F(GameProcessTest, HeadlessRunsWriteNoScreenshot) {
 }
 
 TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
-    // Two wins: the first level's reward is paid when the bot continues to the second.
+    // Two wins, each quitting run with the reward of its last level paid.
     GameRun first = RunGame({"--headless", "--levels", "2", "--seed", "5"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const double money = SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"];
@@ -181,7 +283,7 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     GameRun second = RunGame({"--headless", "--levels", "1", "--seed", "5"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("level 3  rlgl_03"), std::string::npos) << second.output;
-    EXPECT_EQ(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
+    EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
 
     // The record of both runs: the start-up's calls each time, "NewInstall" only the first.
     std::ifstream record(dataDir / "sdk_record.jsonl");
@@ -200,22 +302,26 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     EXPECT_EQ(adInits, 2);
 }
 
-TEST_F(GameProcessTest, TerminateSignalStillWritesTheSaveFile) {
-    WriteSave(kTypedValues);
-    pid_t pid = Start({"--headless"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    fs::remove(dataDir / "Save.dat");  // only the quit can bring it back
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    GameRun run = Wait(pid);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Writing save data to disk..."), std::string::npos);
-    ASSERT_TRUE(fs::exists(dataDir / "Save.dat"));
-    // The bot may have won levels before the signal came: the saved progress only goes on.
-    nlohmann::json saved = SaveFile();
-    for (const char* key : {"Lumo.DataService.IsHapticEnabled", "Lumo.FingerController.Scale"})
-        EXPECT_EQ(saved[key], kTypedValues[key]) << key;
-    EXPECT_GE(saved["Lumo.LevelService.CurrentLevelNumber"]["value"].get<int>(), 4);
-    EXPECT_GE(saved["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), 1234.5);
+TEST_F(GameProcessTest, QuitSignalsStillWriteTheSaveFileAndExitAsShellsExpect) {
+    for (auto [signal, exitCode] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+        SCOPED_TRACE(signal);
+        WriteSave(kTypedValues);
+        pid_t pid = Start({"--headless", "--log-level", "info"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        fs::remove(dataDir / "Save.dat");  // only the quit can bring it back
+        ASSERT_EQ(::kill(pid, signal), 0);
+        GameRun run = Wait(pid);
+        EXPECT_EQ(run.exitCode, exitCode) << run.output;
+        EXPECT_NE(run.output.find("Writing save data to disk..."), std::string::npos);
+        EXPECT_NE(run.output.find("Levels: "), std::string::npos) << "the summary";
+        ASSERT_TRUE(fs::exists(dataDir / "Save.dat"));
+        // The bot may have won levels before the signal came: the saved progress only goes on.
+        nlohmann::json saved = SaveFile();
+        for (const char* key : {"Lumo.DataService.IsHapticEnabled", "Lumo.FingerController.Scale"})
+            EXPECT_EQ(saved[key], kTypedValues[key]) << key;
+        EXPECT_GE(saved["Lumo.LevelService.CurrentLevelNumber"]["value"].get<int>(), 4);
+        EXPECT_GE(saved["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), 1234.5);
+    }
 }
 
 }  // namespace

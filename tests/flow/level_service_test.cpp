@@ -153,9 +153,8 @@ TEST_F(LevelServiceTest, BadListsFallBack) {
         "Specified string is not a valid JSON string that defines a level set, switching to "
         "fallback level set.";
     for (const Case& c :
-         {Case{"default", {notValid}}, Case{"{\"id\":\"a\"}", {notValid}},
+         {Case{"{\"id\":\"a\"}", {notValid}}, Case{"\"default\"", {notValid}},
           Case{"[]", {"Deserialized list is empty, switching to fallback level set."}},
-          Case{"", {"Level json is null or empty! Using Fallback level list."}},
           Case{R"([{"id":"zzz"}])",
                {"There are no levels with IDs that matches the JSON definition. Switching to "
                 "fallback level set."}}}) {
@@ -168,6 +167,23 @@ TEST_F(LevelServiceTest, BadListsFallBack) {
         EXPECT_EQ(service->CurrentLevelSet()->ID(), "fallback") << c.json;
         for (const auto& line : c.lines)
             EXPECT_GE(log.Count(line), 1) << c.json << ": " << line;
+    }
+}
+
+TEST_F(LevelServiceTest, NoListOrTheDefaultPlaysTheFallbackWithoutWarnings) {
+    for (const char* json : {"", "default"}) {
+        engine::World::Reset();
+        LumoFramework::Settings().activeGameSetup = json;
+        auto setup = MakeSetup({MakeLevel("a"), MakeLevel("b")});
+        engine::LogCapture log;
+        auto* service = MakeLevelService(setup);
+        ASSERT_NE(service->CurrentLevelSet(), nullptr) << json;
+        EXPECT_EQ(service->CurrentLevelSet()->ID(), "fallback") << json;
+        EXPECT_GE(log.Count(engine::LogLevel::Info, "No level list is set"), 1) << json;
+        // The fixture's game scene has no scene service, which is not the level set's business.
+        for (const auto& entry : log.Entries())
+            if (entry.message.find("There is no service like") == std::string::npos)
+                EXPECT_EQ(entry.level, engine::LogLevel::Info) << json << ": " << entry.message;
     }
 }
 

@@ -34,13 +34,13 @@ TEST_F(LumoLogTest, PrintsEachCallAtItsLevelsAndRaisesOnLogAlways) {
         engine::LogLevel engineLevel;
     };
     const Case cases[] = {
-        {LumoLogLevel::ERROR, &LumoLog::Log, "Log", false, engine::LogLevel::Info},
+        {LumoLogLevel::ERROR, &LumoLog::Log, "Log", false, engine::LogLevel::Debug},
         {LumoLogLevel::ERROR, &LumoLog::LogW, "LogW", false, engine::LogLevel::Warning},
         {LumoLogLevel::ERROR, &LumoLog::LogE, "LogE", true, engine::LogLevel::Error},
-        {LumoLogLevel::WARNING, &LumoLog::Log, "Log", false, engine::LogLevel::Info},
+        {LumoLogLevel::WARNING, &LumoLog::Log, "Log", false, engine::LogLevel::Debug},
         {LumoLogLevel::WARNING, &LumoLog::LogW, "LogW", true, engine::LogLevel::Warning},
         {LumoLogLevel::WARNING, &LumoLog::LogE, "LogE", true, engine::LogLevel::Error},
-        {LumoLogLevel::DEBUG, &LumoLog::Log, "Log", true, engine::LogLevel::Info},
+        {LumoLogLevel::DEBUG, &LumoLog::Log, "Log", true, engine::LogLevel::Debug},
         {LumoLogLevel::DEBUG, &LumoLog::LogW, "LogW", true, engine::LogLevel::Warning},
         {LumoLogLevel::DEBUG, &LumoLog::LogE, "LogE", true, engine::LogLevel::Error},
     };

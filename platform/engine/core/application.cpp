@@ -37,10 +37,11 @@ struct AppState {
     std::string deviceModel = "Virtual Phone";
 };
 
-std::atomic<bool> signalled{false};
+// The quit signal's number, 0 while none came.
+std::atomic<int> signalled{0};
 
-void OnQuitSignal(int) {
-    signalled = true;
+void OnQuitSignal(int signal) {
+    signalled = signal;
 }
 
 AppState& S() {
@@ -160,7 +161,10 @@ void Application::Quit() {
     S().quitRequested = true;
 }
 bool Application::quitRequested() {
-    return S().quitRequested || signalled;
+    return S().quitRequested || signalled != 0;
+}
+int Application::quitSignal() {
+    return signalled;
 }
 
 void Application::InstallQuitSignalHandlers() {
@@ -187,7 +191,7 @@ void Application::SetQuitting(bool quitting) {
 }
 void Application::ClearQuitRequest() {
     S().quitRequested = false;
-    signalled = false;
+    signalled = 0;
 }
 void Application::ResetForTests() {
     S() = AppState();

@@ -63,6 +63,8 @@ class Application {
     static bool quitRequested();
     // SIGINT and SIGTERM ask to quit, so that the quit notice runs.
     static void InstallQuitSignalHandlers();
+    // The signal that asked to quit, 0 when none did.
+    static int quitSignal();
 
     // Raised once when the application quits, after the components' quit hooks.
     static Event<>& quitting();

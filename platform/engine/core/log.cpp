@@ -24,6 +24,8 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -66,6 +68,20 @@ void Log::RemoveSink(int id) {
 void Log::SetConsoleLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
     State().consoleLevel = level;
+}
+
+LogLevel Log::ConsoleLevel() {
+    std::lock_guard lock(State().mutex);
+    return State().consoleLevel;
+}
+
+bool Log::ParseLevel(std::string_view name, LogLevel& level) {
+    for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        if (name == LevelName(l)) {
+            level = l;
+            return true;
+        }
+    return false;
 }
 
 void Log::SetConsoleEnabled(bool enabled) {

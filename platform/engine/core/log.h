@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -23,6 +23,7 @@ class Log {
     using Sink = std::function<void(const LogEntry&)>;
 
     static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -44,6 +45,9 @@ class Log {
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
     static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
+    // "error", "warning", "info" or "debug"; false for any other name.
+    static bool ParseLevel(std::string_view name, LogLevel& level);
     static void SetConsoleEnabled(bool enabled);
 };
 

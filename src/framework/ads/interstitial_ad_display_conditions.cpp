@@ -25,7 +25,7 @@ bool InterstitialAdDisplayConditions::AreConditionsMet() {
     if (!IsFirstInterstitialDisplayed()) {
         if (t < timeBeforeFirstInterstitial() || games < levelsBeforeFirstInterstitial()) {
             LumoLog::Log(TAG, fmt::format("Not showing interstitial (only played {}s / {}s and at "
-                                          "level: {} / {}before first interstitial).",
+                                          "level: {} / {} before first interstitial).",
                                           t, timeBeforeFirstInterstitial(), games,
                                           levelsBeforeFirstInterstitial()));
             return false;

@@ -110,7 +110,6 @@ void LumoAnalytics::SetABDetails(const std::string& keyValue) {
 }
 
 void LumoAnalytics::TrackProgression(const ProgressionData& data) {
-    LumoLog::Log(TAG, "# Progression # " + data.ToString());
     std::string progression =
         fmt::format("{0}_{1}", data.progression01, data.progression01IntValue);
     if (!IsBlank(data.progression01StringValue)) progression += "_" + data.progression01StringValue;

@@ -73,8 +73,8 @@ void LumoFrameworkInjector::Awake() {
         managed->Run();
         return;
     }
-    engine::Log::Warning("Scene does not have a LumoFramework.");
-    engine::Log::Warning("Adding additional installers");
+    engine::Log::Info("Scene does not have a LumoFramework.");
+    engine::Log::Info("Adding additional installers");
     if (!managed) {
         // Made inactive, so that it does not run by itself before it has the installers.
         engine::GameObject* made =

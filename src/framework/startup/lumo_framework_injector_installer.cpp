@@ -8,7 +8,7 @@ namespace Lumoworks::Framework {
 
 void LumoFrameworkInjectorInstaller::InstallBindings(di::Container& container) {
     container.AddPostResolve([](di::Container& c) {
-        engine::Log::Warning("Creating a new LumoFramework Instance in scene");
+        engine::Log::Info("Creating a new LumoFramework Instance in scene");
         if (c.HasBinding<LumoFrameworkHandler::Factory>())
             if (auto factory = c.Resolve<LumoFrameworkHandler::Factory>()) factory->Create();
     });

@@ -51,10 +51,10 @@ TEST_F(DisplayConditionsTest, TheFirstInterstitialWaitsForTimeGamesAndARewardedV
     };
     const std::vector<Case> cases = {
         {9, 5, -1, false,
-         "Not showing interstitial (only played 9s / 10s and at level: 5 / 3before first "
+         "Not showing interstitial (only played 9s / 10s and at level: 5 / 3 before first "
          "interstitial)."},
         {10, 2, -1, false,
-         "Not showing interstitial (only played 10s / 10s and at level: 2 / 3before first "
+         "Not showing interstitial (only played 10s / 10s and at level: 2 / 3 before first "
          "interstitial)."},
         {10, 3, 6, false, "First interstitial is skipped. Player watched a Rewarded."},
         {10, 3, 5, true, "Showing first interstitial after 10s / 10s"},

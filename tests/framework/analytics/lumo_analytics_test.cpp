@@ -109,8 +109,14 @@ TEST_F(LumoAnalyticsTest, ProgressionEventsCarryTheirParametersToEverySdk) {
         EXPECT_EQ(game["progression01"], c.gameProgression);
         EXPECT_EQ(game["progression02"], "");
         EXPECT_FALSE(game.contains("dropped"));
-        EXPECT_EQ(FrameworkLogCount(LumoAnalytics::TAG, "# Progression # " + c.data.ToString()), 1);
+        EXPECT_EQ(FrameworkLogCount(LumoAnalytics::TAG,
+                                    "Tracking Regular Event : progression  ***** "
+                                    "progressionStatus : " +
+                                        std::string(c.gameStatus)),
+                  1);
     }
+    EXPECT_EQ(FrameworkLogCount(LumoAnalytics::TAG, "# Progression #"), 0)
+        << "an event is logged once, as it is tracked";
 }
 
 TEST_F(LumoAnalyticsTest, ProgressionDataPrintsItsSixFields) {
