@@ -7,6 +7,7 @@
 #include "di/scene_context.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_canvas_group.h"
 #include "engine/ui/ui_canvas_scaler.h"
@@ -158,6 +159,8 @@ void RegisterBootstrapTemplates() {
 void BuildBootstrapScene(engine::Scene&) {
     BuildLoadingScreen();
     engine::Canvas* popups = FullCanvas("Popups", nullptr, 200);
+    // The popups of start-up (update, tracking, consent) take the player's taps.
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     auto* framework = GameObject::Create("LumoFramework");
     framework->SetActive(false);

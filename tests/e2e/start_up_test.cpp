@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/io/prefs.h"
 #include "engine/io/resources.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "engine/ui/ui_toggle.h"
 #include "flow/game_service.h"
 #include "framework/analytics/lumo_framework_data.h"
@@ -29,6 +30,7 @@
 #include "game_content_fixture.h"
 #include "sdk/record.h"
 #include "sdk/script.h"
+#include "tools/finger.h"
 
 namespace {
 
@@ -136,6 +138,33 @@ TEST_F(StartUpTest, ConsentNeededIsAskedAndTheGameStartsOnceAccepted) {
     popup->consentConfirmToggle->GetComponent<engine::Toggle>()->SetIsOn(true);
     popup->OnOkButtonTap();
     ASSERT_TRUE(World::RunUntil(InGame, 1200));
+    EXPECT_EQ(Progressions(), kFullChain);
+}
+
+TEST_F(StartUpTest, TheConsentPopupAnswersTapsOnItsTogglesAndButton) {
+    sdk::Script::Set({{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}});
+    Start();
+    Lumoworks::Framework::Consent::PopupGDPR* popup = nullptr;
+    ASSERT_TRUE(World::RunUntil(
+        [&] {
+            popup = engine::FindObjectOfType<Lumoworks::Framework::Consent::PopupGDPR>();
+            return popup != nullptr;
+        },
+        1200));
+    World::RunFrames(60);
+    tools::BotFinger finger(0);
+    auto tap = [&](const engine::Component& element) {
+        finger.Tap(*static_cast<const engine::RectTransform*>(element.transform()));
+        World::Step();
+        finger.Update();
+        World::RunFrames(10);
+    };
+    tap(*popup->overFifteenToggle);
+    tap(*popup->consentConfirmToggle);
+    EXPECT_TRUE(popup->overFifteenToggle->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(popup->consentConfirmToggle->GetComponent<engine::Toggle>()->isOn());
+    tap(*popup->okButton);
+    ASSERT_TRUE(World::RunUntil(InGame, 1200)) << "the tapped OK button ends the consent step";
     EXPECT_EQ(Progressions(), kFullChain);
 }
 
