@@ -84,6 +84,7 @@ class PhysicsWorld {
     // One collider's query object takes its pose now.
     void SyncProxy(ColliderEntry& entry);
     btCollisionWorld& queries() { return *queries_; }
+    btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     static ColliderEntry* EntryOf(const btCollisionObject* proxy);
     // The collider's entry while the world holds it.
     static ColliderEntry* EntryOf(const Collider& collider) { return collider.entry_; }
