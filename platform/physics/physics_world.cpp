@@ -97,25 +97,28 @@ int Depth(const Transform* t) {
     return depth;
 }
 
-// The closest points of a pair within the threshold, seen from the self object.
+// Whether a pair comes within the threshold, and its closest points when asked for, seen from
+// the self object.
 struct PairTest : btCollisionWorld::ContactResultCallback {
-    PairTest(const btCollisionObject* self, float threshold) : self(self) {
+    PairTest(const btCollisionObject* self, float threshold, std::vector<ContactPoint>* points)
+        : self(self), points(points) {
         m_closestDistanceThreshold = threshold;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         if (cp.getDistance() > m_closestDistanceThreshold) return 0;
         touching = true;
+        if (!points) return 0;
         Vector3 normal = FromBt(cp.m_normalWorldOnB);
         if (w0->getCollisionObject() != self) normal = -normal;
         Vector3 point =
             (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) * 0.5f;
-        points.push_back({point, normal, nullptr, nullptr, cp.getDistance()});
+        points->push_back({point, normal, nullptr, nullptr, cp.getDistance()});
         return 0;
     }
     const btCollisionObject* self;
+    std::vector<ContactPoint>* points;
     bool touching = false;
-    std::vector<ContactPoint> points;
 };
 
 }  // namespace
@@ -175,6 +178,7 @@ void PhysicsWorld::Register(Collider* collider) {
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = collider;
     entry->controller = dynamic_cast<CharacterController*>(collider);
+    entry->mesh = dynamic_cast<MeshCollider*>(collider) != nullptr;
     entry->layer = collider->gameObject()->layer();
     collider->entry_ = entry.get();
     colliders_.push_back(std::move(entry));
@@ -221,6 +225,7 @@ void PhysicsWorld::Register(Rigidbody* rigidbody) {
     b->body->setActivationState(DISABLE_DEACTIVATION);
     b->body->setFlags(b->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigidbody->entry_ = b.get();
+    ++bodyObjects_[rigidbody->gameObject()];
     BodyEntry* raw = b.get();
     bodies_.push_back(std::move(b));
     ApplyBodySettings(*raw);
@@ -237,6 +242,8 @@ void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
     rigidbody->velocity_ = FromBt(b->body->getLinearVelocity());
     rigidbody->angularVelocity_ = FromBt(b->body->getAngularVelocity());
     RemoveBody(*b);
+    if (auto it = bodyObjects_.find(rigidbody->gameObject()); --it->second == 0)
+        bodyObjects_.erase(it);
     for (auto& e : colliders_)
         if (e->body == b) {
             e->body = nullptr;
@@ -264,8 +271,9 @@ void PhysicsWorld::AddProxy(ColliderEntry& e) {
     e.proxy->setCollisionShape(e.shape.shape.get());
     e.proxy->setUserPointer(&e);
     e.proxyMoved = true;
-    ShapePose pose = ShapePoseOf(*e.collider);
+    const ShapePose& pose = PoseOf(e);
     e.proxy->setWorldTransform(ToBt(pose.position, pose.rotation));
+    e.proxyVersion = e.poseVersion;
     int group = e.proxyActive ? kActiveGroup : kPassiveGroup;
     int mask = e.proxyActive ? (kActiveGroup | kPassiveGroup) : kActiveGroup;
     queries_->addCollisionObject(e.proxy.get(), group, mask);
@@ -278,7 +286,8 @@ void PhysicsWorld::RemoveProxy(ColliderEntry& e) {
 }
 
 void PhysicsWorld::AddSolid(ColliderEntry& e) {
-    ShapePose pose = ShapePoseOf(*e.collider);
+    const ShapePose& pose = PoseOf(e);
+    e.solidVersion = e.poseVersion;
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, e.shape.shape.get());
     info.m_startWorldTransform = ToBt(pose.position, pose.rotation);
     e.solid = std::make_unique<btRigidBody>(info);
@@ -347,6 +356,8 @@ void PhysicsWorld::BuildEntryShape(ColliderEntry& e, bool hull) {
     e.builtScale = ScaleOf(*e.collider);
     e.builtHull = hull;
     e.shape = BuildShape(*e.collider, e.builtScale, hull);
+    e.anchor = ShapeAnchorOf(*e.collider);
+    e.poseKnown = false;
     e.shapeDirty = false;
     AddProxy(e);
 }
@@ -369,7 +380,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     Transform* t = b.rigidbody->transform();
     btTransform toBody = ToBt(t->position(), t->rotation()).inverse();
     for (ColliderEntry* part : b.parts) {
-        ShapePose pose = ShapePoseOf(*part->collider);
+        const ShapePose& pose = PoseOf(*part);
         btTransform local = toBody * ToBt(pose.position, pose.rotation);
         b.compound->addChildShape(local, part->shape.shape.get());
         b.partPoses.push_back(local);
@@ -392,10 +403,22 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
 // ---- reconciling the components with the worlds ----
 
 BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
-    for (Transform* t = collider.transform(); t; t = t->parent())
+    for (Transform* t = collider.transform(); t; t = t->parent()) {
+        if (!bodyObjects_.contains(t->gameObject())) continue;
         for (auto& c : t->gameObject()->components())
             if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->entry_) return rb->entry_;
+    }
     return nullptr;
+}
+
+const ShapePose& PhysicsWorld::PoseOf(ColliderEntry& e) {
+    const Transform* t = e.collider->transform();
+    if (!e.poseKnown || e.poseVersion != t->poseVersion()) {
+        e.pose = ShapePoseOf(*t, e.anchor);
+        e.poseVersion = t->poseVersion();
+        e.poseKnown = true;
+    }
+    return e.pose;
 }
 
 void PhysicsWorld::PrepareQueries() {
@@ -418,10 +441,9 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     BodyEntry* body = FindBody(*c);
     bool part = !trigger && !controller && body;
     bool hull = part && !body->rigidbody->isKinematic();
-    bool isMesh = dynamic_cast<MeshCollider*>(c) != nullptr;
     Vector3 scale = ScaleOf(*c);
     if (!(scale.x == e.builtScale.x && scale.y == e.builtScale.y && scale.z == e.builtScale.z) ||
-        (isMesh && hull != e.builtHull))
+        (e.mesh && hull != e.builtHull))
         BuildEntryShape(e, hull);
     int layer = c->gameObject()->layer();
     bool layerChanged = layer != e.layer;
@@ -497,7 +519,7 @@ void PhysicsWorld::PreStep(float dt) {
         btTransform toBody = ToBt(tp, tr).inverse();
         bool changed = false;
         for (size_t i = 0; i < b->parts.size(); ++i) {
-            ShapePose pose = ShapePoseOf(*b->parts[i]->collider);
+            const ShapePose& pose = PoseOf(*b->parts[i]);
             btTransform local = toBody * ToBt(pose.position, pose.rotation);
             if (local == b->partPoses[i]) continue;
             b->partPoses[i] = local;
@@ -508,19 +530,23 @@ void PhysicsWorld::PreStep(float dt) {
     }
     for (auto& e : colliders_) {
         if (!e->solid) continue;
-        ShapePose pose = ShapePoseOf(*e->collider);
+        const ShapePose& pose = PoseOf(*e);
+        if (e->poseVersion == e->solidVersion) continue;
+        e->solidVersion = e->poseVersion;
         e->solid->setWorldTransform(ToBt(pose.position, pose.rotation));
     }
 }
 
 void PhysicsWorld::PostStep() {
-    std::vector<std::pair<int, BodyEntry*>> writers;
+    // Parents before children, in registration order within a depth.
+    writers_.clear();
     for (auto& b : bodies_)
         if (!b->rigidbody->isKinematic() || b->movePosition || b->moveRotation)
-            writers.push_back({Depth(b->rigidbody->transform()), b.get()});
-    std::stable_sort(writers.begin(), writers.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, b] : writers) {
+            writers_.push_back({Depth(b->rigidbody->transform()), writers_.size(), b.get()});
+    std::sort(writers_.begin(), writers_.end(), [](const Writer& x, const Writer& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
+    });
+    for (auto& [depth, order, b] : writers_) {
         const btTransform& w = b->body->getWorldTransform();
         Transform* t = b->rigidbody->transform();
         t->SetPosition(FromBt(w.getOrigin()));
@@ -537,7 +563,9 @@ void PhysicsWorld::PostStep() {
 
 void PhysicsWorld::SyncProxy(ColliderEntry& e) {
     if (!e.proxy) return;
-    ShapePose pose = ShapePoseOf(*e.collider);
+    const ShapePose& pose = PoseOf(e);
+    if (e.poseVersion == e.proxyVersion) return;
+    e.proxyVersion = e.poseVersion;
     btTransform t = ToBt(pose.position, pose.rotation);
     if (t == e.proxy->getWorldTransform()) return;
     e.proxy->setWorldTransform(t);
@@ -559,9 +587,10 @@ bool PhysicsWorld::InOwnHierarchy(const Collider& controller, const Collider& ot
     return other.transform()->IsChildOf(controller.transform());
 }
 
-std::vector<FoundPair> PhysicsWorld::ScanPairs() {
+void PhysicsWorld::ScanPairs() {
     queries_->computeOverlappingPairs();
-    std::map<std::pair<const btCollisionObject*, const btCollisionObject*>, btVector3> impulses;
+    // The impulses of each pair of simulated objects, summed over their manifolds in order.
+    impulses_.clear();
     for (int i = 0; i < dynamicsDispatcher_->getNumManifolds(); ++i) {
         btPersistentManifold* m = dynamicsDispatcher_->getManifoldByIndexInternal(i);
         btVector3 sum(0, 0, 0);
@@ -569,9 +598,31 @@ std::vector<FoundPair> PhysicsWorld::ScanPairs() {
             const btManifoldPoint& p = m->getContactPoint(j);
             sum += p.m_normalWorldOnB * p.getAppliedImpulse();
         }
-        auto slot = impulses.try_emplace({m->getBody0(), m->getBody1()}, 0, 0, 0).first;
-        slot->second += sum;
+        impulses_.push_back({m->getBody0(), m->getBody1(), i, sum});
     }
+    auto byPair = [](const PairImpulse& x, const PairImpulse& y) {
+        if (x.a != y.a) return std::less<>()(x.a, y.a);
+        if (x.b != y.b) return std::less<>()(x.b, y.b);
+        return x.order < y.order;
+    };
+    std::sort(impulses_.begin(), impulses_.end(), byPair);
+    size_t kept = 0;
+    for (size_t i = 0; i < impulses_.size(); ++i) {
+        if (kept > 0 && impulses_[kept - 1].a == impulses_[i].a &&
+            impulses_[kept - 1].b == impulses_[i].b) {
+            impulses_[kept - 1].sum += impulses_[i].sum;
+            continue;
+        }
+        impulses_[kept] = impulses_[i];
+        impulses_[kept].sum = btVector3(0, 0, 0) + impulses_[i].sum;
+        ++kept;
+    }
+    impulses_.resize(kept);
+    auto impulseOf = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        auto it = std::lower_bound(impulses_.begin(), impulses_.end(), PairImpulse{a, b, -1, {}},
+                                   byPair);
+        return it != impulses_.end() && it->a == a && it->b == b ? &*it : nullptr;
+    };
     auto simObject = [](const ColliderEntry* e) -> const btCollisionObject* {
         if (e->part) return e->body->body.get();
         return e->solid.get();
@@ -583,8 +634,8 @@ std::vector<FoundPair> PhysicsWorld::ScanPairs() {
         return e->solid ? FromBt(e->solid->getLinearVelocity()) : Vector3();
     };
 
-    std::unordered_set<uint64_t> touchingTriggers;
-    std::vector<FoundPair> found;
+    touchingNow_.clear();
+    found_.clear();
     auto& pairs = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         ColliderEntry* ea =
@@ -615,35 +666,35 @@ std::vector<FoundPair> PhysicsWorld::ScanPairs() {
             threshold = kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
         uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
                        static_cast<uint32_t>(b->GetInstanceID());
-        PairTest test(ea->proxy.get(), threshold);
+        FoundPair& f = found_.Next();
+        PairTest test(ea->proxy.get(), threshold, trigger ? nullptr : &f.contacts);
         if (trigger && !ea->proxyMoved && !eb->proxyMoved && touchingTriggers_.count(key))
             test.touching = true;
         else
             queries_->contactPairTest(ea->proxy.get(), eb->proxy.get(), test);
-        if (!test.touching) continue;
-        if (trigger) touchingTriggers.insert(key);
-        FoundPair f;
+        if (!test.touching) {
+            found_.Drop();
+            continue;
+        }
+        if (trigger) touchingNow_.insert(key);
         f.a = a;
         f.b = b;
         f.bodyA = ea->body ? ea->body->rigidbody : nullptr;
         f.bodyB = eb->body ? eb->body->rigidbody : nullptr;
         f.trigger = trigger;
         if (!trigger) {
-            f.contacts = std::move(test.points);
             f.relativeVelocity = velocity(eb) - velocity(ea);
             const btCollisionObject* oa = simObject(ea);
             const btCollisionObject* ob = simObject(eb);
-            if (auto it = impulses.find({oa, ob}); it != impulses.end())
-                f.impulse = FromBt(it->second);
-            else if (auto back = impulses.find({ob, oa}); back != impulses.end())
-                f.impulse = -FromBt(back->second);
+            if (const PairImpulse* it = impulseOf(oa, ob))
+                f.impulse = FromBt(it->sum);
+            else if (const PairImpulse* back = impulseOf(ob, oa))
+                f.impulse = -FromBt(back->sum);
         }
-        found.push_back(std::move(f));
     }
-    touchingTriggers_ = std::move(touchingTriggers);
+    std::swap(touchingTriggers_, touchingNow_);
     for (auto& e : colliders_)
         e->proxyMoved = false;
-    return found;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -652,7 +703,8 @@ void PhysicsWorld::Step(float dt) {
     PreStep(dt);
     dynamics_->stepSimulation(dt, 0, dt);
     PostStep();
-    events_.Update(ScanPairs());
+    ScanPairs();
+    events_.Update(found_.pairs());
 }
 
 }  // namespace engine::detail
