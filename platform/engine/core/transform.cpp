@@ -23,10 +23,12 @@ void Transform::UpdateWorld() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         parent_->UpdateWorld();
+        worldPosition_ = parent_->world_.MultiplyPoint3x4(localPosition_);
         world_ = parent_->world_ * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
+        worldPosition_ = localPosition_;
         world_ = local;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
@@ -35,9 +37,8 @@ void Transform::UpdateWorld() const {
 }
 
 Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    parent_->UpdateWorld();
-    return parent_->world_.MultiplyPoint3x4(localPosition_);
+    UpdateWorld();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {

@@ -108,6 +108,7 @@ class Transform : public Component {
     std::vector<Transform*> children_;
     // The world pose, valid while !worldDirty_; a dirty transform's children are dirty too.
     mutable Matrix4x4 world_;
+    mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;
     mutable bool worldDirty_ = true;
