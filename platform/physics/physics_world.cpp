@@ -668,7 +668,8 @@ void PhysicsWorld::ScanPairs() {
                        static_cast<uint32_t>(b->GetInstanceID());
         FoundPair& f = found_.Next();
         PairTest test(ea->proxy.get(), threshold, trigger ? nullptr : &f.contacts);
-        if (trigger && !ea->proxyMoved && !eb->proxyMoved && touchingTriggers_.count(key))
+        if (trigger && !ea->proxyMoved && !eb->proxyMoved &&
+            std::binary_search(touchingTriggers_.begin(), touchingTriggers_.end(), key))
             test.touching = true;
         else
             queries_->contactPairTest(ea->proxy.get(), eb->proxy.get(), test);
@@ -676,7 +677,7 @@ void PhysicsWorld::ScanPairs() {
             found_.Drop();
             continue;
         }
-        if (trigger) touchingNow_.insert(key);
+        if (trigger) touchingNow_.push_back(key);
         f.a = a;
         f.b = b;
         f.bodyA = ea->body ? ea->body->rigidbody : nullptr;
@@ -692,6 +693,7 @@ void PhysicsWorld::ScanPairs() {
                 f.impulse = -FromBt(back->sum);
         }
     }
+    std::sort(touchingNow_.begin(), touchingNow_.end());
     std::swap(touchingTriggers_, touchingNow_);
     for (auto& e : colliders_)
         e->proxyMoved = false;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "physics/collider_shape.h"
@@ -141,10 +140,10 @@ class PhysicsWorld {
     // How many registered bodies each object holds: the objects FindBody looks at.
     std::unordered_map<const GameObject*, int> bodyObjects_;
     bool pending_ = false;  // colliders wait for their shapes or query objects
-    // Trigger pairs touching at the last scan (the two instance ids): pairs whose colliders have
-    // not moved since need no new test.
-    std::unordered_set<uint64_t> touchingTriggers_;
-    std::unordered_set<uint64_t> touchingNow_;  // being filled by the scan
+    // Trigger pairs touching at the last scan (the two instance ids, sorted): pairs whose
+    // colliders have not moved since need no new test.
+    std::vector<uint64_t> touchingTriggers_;
+    std::vector<uint64_t> touchingNow_;  // being filled by the scan
     // Buffers of the step, kept for the next one.
     struct Writer {
         int depth;
