@@ -29,6 +29,19 @@ constexpr int kPassiveGroup = 2;
 // Gaps within which shapes count as touching: triggers, and contacts of bodies.
 constexpr float kTriggerOffset = 0.01f;
 constexpr float kContactOffset = 0.02f;
+// Bullet's pools of contact manifolds and collision algorithms (it takes the heap beyond them).
+// The busiest scene, thirteen runners of four colliders each lying as ragdolls around the
+// walls, keeps fewer than 200 pairs in the dynamics world; the query world only holds the
+// pair of one test at a time. Bullet's default of 4096 of each costs megabytes per world.
+constexpr int kDynamicsPoolSize = 1024;
+constexpr int kQueryPoolSize = 64;
+
+std::unique_ptr<btDefaultCollisionConfiguration> CollisionConfiguration(int poolSize) {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = poolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = poolSize;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -132,7 +145,7 @@ PhysicsWorld* PhysicsWorld::Existing() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    dynamicsConfig_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dynamicsConfig_ = CollisionConfiguration(kDynamicsPoolSize);
     dynamicsDispatcher_ = std::make_unique<btCollisionDispatcher>(dynamicsConfig_.get());
     // Contacts start at the same gap for shapes of every size.
     dynamicsDispatcher_->setDispatcherFlags(0);
@@ -145,7 +158,7 @@ PhysicsWorld::PhysicsWorld() {
     filter_ = std::make_unique<DynamicsFilter>();
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
 
-    queryConfig_ = std::make_unique<btDefaultCollisionConfiguration>();
+    queryConfig_ = CollisionConfiguration(kQueryPoolSize);
     queryDispatcher_ = std::make_unique<btCollisionDispatcher>(queryConfig_.get());
     queryBroadphase_ = std::make_unique<btDbvtBroadphase>();
     queries_ = std::make_unique<btCollisionWorld>(queryDispatcher_.get(), queryBroadphase_.get(),
