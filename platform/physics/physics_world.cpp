@@ -30,9 +30,9 @@ constexpr int kPassiveGroup = 2;
 constexpr float kTriggerOffset = 0.01f;
 constexpr float kContactOffset = 0.02f;
 // Bullet's pools of contact manifolds and collision algorithms (it takes the heap beyond them).
-// The busiest scene, thirteen runners of four colliders each lying as ragdolls around the
-// walls, keeps fewer than 200 pairs in the dynamics world; the query world only holds the
-// pair of one test at a time. Bullet's default of 4096 of each costs megabytes per world.
+// The busiest level (thirteen runners, shot ones lying as ragdolls) peaks at about 120 pairs,
+// 100 manifolds and 220 algorithms in the dynamics world; the query world only holds the pair
+// of one test at a time. Bullet's default of 4096 of each costs megabytes per world.
 constexpr int kDynamicsPoolSize = 1024;
 constexpr int kQueryPoolSize = 64;
 
