@@ -238,7 +238,7 @@ void PhysicsWorld::Register(Rigidbody* rigidbody) {
     b->body->setActivationState(DISABLE_DEACTIVATION);
     b->body->setFlags(b->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigidbody->entry_ = b.get();
-    ++bodyObjects_[rigidbody->gameObject()];
+    bodyObjects_[rigidbody->gameObject()].push_back(b.get());
     BodyEntry* raw = b.get();
     bodies_.push_back(std::move(b));
     ApplyBodySettings(*raw);
@@ -255,8 +255,9 @@ void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
     rigidbody->velocity_ = FromBt(b->body->getLinearVelocity());
     rigidbody->angularVelocity_ = FromBt(b->body->getAngularVelocity());
     RemoveBody(*b);
-    if (auto it = bodyObjects_.find(rigidbody->gameObject()); --it->second == 0)
-        bodyObjects_.erase(it);
+    auto held = bodyObjects_.find(rigidbody->gameObject());
+    std::erase(held->second, b);
+    if (held->second.empty()) bodyObjects_.erase(held);
     for (auto& e : colliders_)
         if (e->body == b) {
             e->body = nullptr;
@@ -417,7 +418,10 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
 
 BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
     for (Transform* t = collider.transform(); t; t = t->parent()) {
-        if (!bodyObjects_.contains(t->gameObject())) continue;
+        auto held = bodyObjects_.find(t->gameObject());
+        if (held == bodyObjects_.end()) continue;
+        if (held->second.size() == 1) return held->second.front();
+        // The first of its bodies in the order of its components.
         for (auto& c : t->gameObject()->components())
             if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->entry_) return rb->entry_;
     }

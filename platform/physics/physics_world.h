@@ -137,8 +137,8 @@ class PhysicsWorld {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in registration order
     std::vector<std::unique_ptr<BodyEntry>> bodies_;         // the same
-    // How many registered bodies each object holds: the objects FindBody looks at.
-    std::unordered_map<const GameObject*, int> bodyObjects_;
+    // The registered bodies each object holds: the objects FindBody looks at.
+    std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodyObjects_;
     bool pending_ = false;  // colliders wait for their shapes or query objects
     // Trigger pairs touching at the last scan (the two instance ids, sorted): pairs whose
     // colliders have not moved since need no new test.
