@@ -110,27 +110,14 @@ int Depth(const Transform* t) {
     return depth;
 }
 
-// Whether a pair comes within the threshold, and its closest points when asked for, seen from
-// the self object.
+// Whether a pair comes within the threshold.
 struct PairTest : btCollisionWorld::ContactResultCallback {
-    PairTest(const btCollisionObject* self, float threshold, std::vector<ContactPoint>* points)
-        : self(self), points(points) {
-        m_closestDistanceThreshold = threshold;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+    explicit PairTest(float threshold) { m_closestDistanceThreshold = threshold; }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() > m_closestDistanceThreshold) return 0;
-        touching = true;
-        if (!points) return 0;
-        Vector3 normal = FromBt(cp.m_normalWorldOnB);
-        if (w0->getCollisionObject() != self) normal = -normal;
-        Vector3 point =
-            (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) * 0.5f;
-        points->push_back({point, normal, nullptr, nullptr, cp.getDistance()});
+        if (cp.getDistance() <= m_closestDistanceThreshold) touching = true;
         return 0;
     }
-    const btCollisionObject* self;
-    std::vector<ContactPoint>* points;
     bool touching = false;
 };
 
@@ -428,6 +415,14 @@ BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
     return nullptr;
 }
 
+ColliderEntry* PhysicsWorld::ColliderAt(const btCollisionObject* object, int child) {
+    if (object->getUserIndex() == kSolidObject)
+        return static_cast<ColliderEntry*>(object->getUserPointer());
+    auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+    if (child < 0 || child >= static_cast<int>(body->parts.size())) return nullptr;
+    return body->parts[static_cast<size_t>(child)];
+}
+
 const ShapePose& PhysicsWorld::PoseOf(ColliderEntry& e) {
     const Transform* t = e.collider->transform();
     if (!e.poseKnown || e.poseVersion != t->poseVersion()) {
@@ -651,64 +646,110 @@ void PhysicsWorld::ScanPairs() {
         return e->solid ? FromBt(e->solid->getLinearVelocity()) : Vector3();
     };
 
-    touchingNow_.clear();
-    found_.clear();
-    auto& pairs = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        ColliderEntry* ea =
-            EntryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-        ColliderEntry* eb =
-            EntryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-        Collider* a = ea->collider;
-        Collider* b = eb->collider;
-        if (!a->alive() || !b->alive()) continue;
-        if (a->GetInstanceID() > b->GetInstanceID()) {
-            std::swap(ea, eb);
-            std::swap(a, b);
-        }
-        if (a->gameObject() == b->gameObject()) continue;
-        if (ea->body && ea->body == eb->body) continue;
+    auto keyOf = [](const Collider* a, const Collider* b) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
+               static_cast<uint32_t>(b->GetInstanceID());
+    };
+    // The pair (a the lower id) raises hooks at all.
+    auto pairs = [](const ColliderEntry* ea, const ColliderEntry* eb) {
+        const Collider* a = ea->collider;
+        const Collider* b = eb->collider;
+        if (!a->alive() || !b->alive()) return false;
+        if (a->gameObject() == b->gameObject()) return false;
+        if (ea->body && ea->body == eb->body) return false;
         CharacterController* ca = ea->controller;
         CharacterController* cb = eb->controller;
-        if ((ca && InOwnHierarchy(*ca, *b)) || (cb && InOwnHierarchy(*cb, *a))) continue;
-        if (!Settings().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer())) continue;
-        bool trigger = a->isTrigger() || b->isTrigger();
-        if (!trigger) {
-            bool dynamicA = ea->part && !ea->body->rigidbody->isKinematic();
-            bool dynamicB = eb->part && !eb->body->rigidbody->isKinematic();
-            if (!dynamicA && !dynamicB) continue;
-        }
-        float threshold = kContactOffset;
-        if (trigger)
-            threshold = kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
-        uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
-                       static_cast<uint32_t>(b->GetInstanceID());
+        if ((ca && InOwnHierarchy(*ca, *b)) || (cb && InOwnHierarchy(*cb, *a))) return false;
+        return Settings().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
+    };
+    auto found = [&](ColliderEntry* ea, ColliderEntry* eb, bool trigger) -> FoundPair& {
         FoundPair& f = found_.Next();
-        PairTest test(ea->proxy.get(), threshold, trigger ? nullptr : &f.contacts);
-        if (trigger && !ea->proxyMoved && !eb->proxyMoved &&
+        f.a = ea->collider;
+        f.b = eb->collider;
+        f.bodyA = ea->body ? ea->body->rigidbody : nullptr;
+        f.bodyB = eb->body ? eb->body->rigidbody : nullptr;
+        f.trigger = trigger;
+        return f;
+    };
+    found_.clear();
+
+    // Collisions: the points of the dynamics world's manifolds, at the poses after the step.
+    contactRefs_.clear();
+    for (int i = 0; i < dynamicsDispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dynamicsDispatcher_->getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            ColliderEntry* e0 = ColliderAt(m->getBody0(), p.m_index0);
+            ColliderEntry* e1 = ColliderAt(m->getBody1(), p.m_index1);
+            if (!e0 || !e1) continue;
+            bool swapped = e0->collider->GetInstanceID() > e1->collider->GetInstanceID();
+            ColliderEntry* ea = swapped ? e1 : e0;
+            ColliderEntry* eb = swapped ? e0 : e1;
+            contactRefs_.push_back({keyOf(ea->collider, eb->collider), i, j, ea, eb, swapped});
+        }
+    }
+    std::sort(contactRefs_.begin(), contactRefs_.end(), [](const ContactRef& x, const ContactRef& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.manifold != y.manifold ? x.manifold < y.manifold : x.point < y.point;
+    });
+    for (size_t first = 0, last = 0; first < contactRefs_.size(); first = last) {
+        last = first + 1;
+        while (last < contactRefs_.size() && contactRefs_[last].key == contactRefs_[first].key)
+            ++last;
+        ColliderEntry* ea = contactRefs_[first].a;
+        ColliderEntry* eb = contactRefs_[first].b;
+        if (!pairs(ea, eb)) continue;
+        FoundPair& f = found(ea, eb, false);
+        for (size_t r = first; r < last; ++r) {
+            const ContactRef& ref = contactRefs_[r];
+            btPersistentManifold* m = dynamicsDispatcher_->getManifoldByIndexInternal(ref.manifold);
+            const btManifoldPoint& p = m->getContactPoint(ref.point);
+            btVector3 onA = m->getBody0()->getWorldTransform() * p.m_localPointA;
+            btVector3 onB = m->getBody1()->getWorldTransform() * p.m_localPointB;
+            float distance = (onA - onB).dot(p.m_normalWorldOnB);
+            if (distance > kContactOffset) continue;
+            Vector3 normal = FromBt(p.m_normalWorldOnB);
+            if (ref.swapped) normal = -normal;
+            f.contacts.push_back({FromBt((onA + onB) * 0.5f), normal, nullptr, nullptr, distance});
+        }
+        if (f.contacts.empty()) {
+            found_.Drop();
+            continue;
+        }
+        f.relativeVelocity = velocity(eb) - velocity(ea);
+        const btCollisionObject* oa = simObject(ea);
+        const btCollisionObject* ob = simObject(eb);
+        if (const PairImpulse* it = impulseOf(oa, ob))
+            f.impulse = FromBt(it->sum);
+        else if (const PairImpulse* back = impulseOf(ob, oa))
+            f.impulse = -FromBt(back->sum);
+    }
+
+    // Triggers, which Bullet does not collide: the query world's pairs.
+    touchingNow_.clear();
+    auto& overlaps = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < overlaps.size(); ++i) {
+        ColliderEntry* ea =
+            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy0->m_clientObject));
+        ColliderEntry* eb =
+            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy1->m_clientObject));
+        if (!ea->collider->isTrigger() && !eb->collider->isTrigger()) continue;
+        if (ea->collider->GetInstanceID() > eb->collider->GetInstanceID()) std::swap(ea, eb);
+        if (!pairs(ea, eb)) continue;
+        CharacterController* ca = ea->controller;
+        CharacterController* cb = eb->controller;
+        float threshold =
+            kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
+        uint64_t key = keyOf(ea->collider, eb->collider);
+        PairTest test(threshold);
+        if (!ea->proxyMoved && !eb->proxyMoved &&
             std::binary_search(touchingTriggers_.begin(), touchingTriggers_.end(), key))
             test.touching = true;
         else
             queries_->contactPairTest(ea->proxy.get(), eb->proxy.get(), test);
-        if (!test.touching) {
-            found_.Drop();
-            continue;
-        }
-        if (trigger) touchingNow_.push_back(key);
-        f.a = a;
-        f.b = b;
-        f.bodyA = ea->body ? ea->body->rigidbody : nullptr;
-        f.bodyB = eb->body ? eb->body->rigidbody : nullptr;
-        f.trigger = trigger;
-        if (!trigger) {
-            f.relativeVelocity = velocity(eb) - velocity(ea);
-            const btCollisionObject* oa = simObject(ea);
-            const btCollisionObject* ob = simObject(eb);
-            if (const PairImpulse* it = impulseOf(oa, ob))
-                f.impulse = FromBt(it->sum);
-            else if (const PairImpulse* back = impulseOf(ob, oa))
-                f.impulse = -FromBt(back->sum);
-        }
+        if (!test.touching) continue;
+        touchingNow_.push_back(key);
+        found(ea, eb, true);
     }
     std::sort(touchingNow_.begin(), touchingNow_.end());
     std::swap(touchingTriggers_, touchingNow_);

@@ -121,6 +121,8 @@ class PhysicsWorld {
     // The touching pairs of the step into found_.
     void ScanPairs();
     BodyEntry* FindBody(const Collider& collider) const;
+    // The collider a dynamics object's contact point is on (its child shape for a body).
+    static ColliderEntry* ColliderAt(const btCollisionObject* object, int child);
     // The shape's world pose, computed again only after its transform moved.
     static const ShapePose& PoseOf(ColliderEntry& entry);
 
@@ -158,6 +160,16 @@ class PhysicsWorld {
         btVector3 sum;
     };
     std::vector<PairImpulse> impulses_;
+    // A manifold point of a pair of colliders (a the lower id).
+    struct ContactRef {
+        uint64_t key;  // the two instance ids
+        int manifold;
+        int point;
+        ColliderEntry* a;
+        ColliderEntry* b;
+        bool swapped;  // a is the manifold's second object
+    };
+    std::vector<ContactRef> contactRefs_;
     FoundPairs found_;
     int matrixVersion_ = -1;
     ContactEvents events_;
