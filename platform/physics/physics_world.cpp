@@ -23,7 +23,8 @@ constexpr int kSolidObject = 2;
 // Dynamics groups: moving bodies, and everything moved by transforms.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
-// Query groups: active objects pair with everything, passive ones only with active ones.
+// Query groups: active objects (triggers) pair with everything, passive ones only with active
+// ones.
 constexpr int kActiveGroup = 1;
 constexpr int kPassiveGroup = 2;
 // Gaps within which shapes count as touching: triggers, and contacts of bodies.
@@ -440,7 +441,7 @@ void PhysicsWorld::PrepareQueries() {
         if (!e->shapeDirty) continue;
         BodyEntry* body = FindBody(*e->collider);
         bool trigger = e->collider->isTrigger();
-        e->proxyActive = trigger || (body && !body->rigidbody->isKinematic() && !e->controller);
+        e->proxyActive = trigger;
         bool hull = !trigger && body && !body->rigidbody->isKinematic();
         BuildEntryShape(*e, hull);
     }
@@ -474,9 +475,8 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     if (!solid || layerChanged) RemoveSolid(e);
     if (solid && !e.solid) AddSolid(e);
 
-    bool active = trigger || (body && !body->rigidbody->isKinematic() && !controller);
-    if (active != e.proxyActive) {
-        e.proxyActive = active;
+    if (trigger != e.proxyActive) {
+        e.proxyActive = trigger;
         RemoveProxy(e);
         AddProxy(e);
     }
