@@ -1,8 +1,8 @@
 // One headless frame of the busiest level: the last red-light-green-light level (twelve computer
 // runners and the player) while the bot runs, started from the bootstrap scene as the executable
 // starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step().
-// Afterwards the same scene's dynamics world alone takes as many bare steps as the timed frames
-// took fixed steps: "frame_per_bullet" is a frame's time over the bullet work of one frame.
+// Inside the frames, the dynamics world's own steps are timed too (from its pre-tick to its tick
+// callback): "frame_per_bullet" is a frame's time over the bullet work in it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,7 +19,6 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
@@ -115,14 +114,18 @@ class Game {
     tools::GameBot bot_;
 };
 
-// The dynamics world's own steps on the scene as it stands, without the game around them.
-Clock::duration BareSteps(int steps) {
-    btDiscreteDynamicsWorld& dynamics = engine::detail::PhysicsWorld::Get().dynamics();
-    float dt = engine::Time::fixedDeltaTime();
-    auto start = Clock::now();
-    for (int i = 0; i < steps; ++i)
-        dynamics.stepSimulation(dt, 0, dt);
-    return Clock::now() - start;
+// Time inside the dynamics world's steps.
+struct BulletStopwatch {
+    Clock::time_point started;
+    Clock::duration total{};
+};
+BulletStopwatch bullet;
+
+void TimeBullet(btDiscreteDynamicsWorld& dynamics) {
+    dynamics.setInternalTickCallback(
+        [](btDynamicsWorld*, btScalar) { bullet.started = Clock::now(); }, nullptr, true);
+    dynamics.setInternalTickCallback(
+        [](btDynamicsWorld*, btScalar) { bullet.total += Clock::now() - bullet.started; });
 }
 
 void BM_GameFrame(benchmark::State& state) {
@@ -134,25 +137,26 @@ void BM_GameFrame(benchmark::State& state) {
     Clock::duration frames{};
     physics.total = {};
     physics.steps = 0;
+    TimeBullet(engine::detail::PhysicsWorld::Get().dynamics());
+    bullet.total = {};
     for (auto _ : state) {
         auto frame = game.TimedFrame();
         frames += frame;
         state.SetIterationTime(std::chrono::duration<double>(frame).count());
     }
     if (!Playing()) state.SkipWithError("The round ended while timing");
-    int steps = physics.steps;
-    Clock::duration bullet = BareSteps(steps);
     std::filesystem::remove_all(game.dataDir());
     auto perFrameUs = [&](Clock::duration d) {
         return std::chrono::duration<double, std::micro>(d).count() / kFrames;
     };
     state.counters["frame_us"] = perFrameUs(frames);
     state.counters["physics_us"] = perFrameUs(physics.total);
-    state.counters["bullet_us"] = perFrameUs(bullet);
+    state.counters["bullet_us"] = perFrameUs(bullet.total);
+    state.counters["steps_per_frame"] = static_cast<double>(physics.steps) / kFrames;
     state.counters["physics_share"] =
         std::chrono::duration<double>(physics.total) / std::chrono::duration<double>(frames);
     state.counters["frame_per_bullet"] =
-        std::chrono::duration<double>(frames) / std::chrono::duration<double>(bullet);
+        std::chrono::duration<double>(frames) / std::chrono::duration<double>(bullet.total);
 }
 BENCHMARK(BM_GameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -625,7 +625,7 @@ void PhysicsWorld::ScanPairs() {
             continue;
         }
         impulses_[kept] = impulses_[i];
-        impulses_[kept].sum = btVector3(0, 0, 0) + impulses_[i].sum;
+        impulses_[kept].sum = btVector3(0, 0, 0) + impulses_[i].sum;  // a sum from zero: no -0
         ++kept;
     }
     impulses_.resize(kept);
