@@ -1,6 +1,8 @@
 // One headless frame of the busiest level: the last red-light-green-light level (twelve computer
 // runners and the player) while the bot runs, started from the bootstrap scene as the executable
 // starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step().
+// Inside the frames, the dynamics world's own steps are timed too (from its pre-tick to its tick
+// callback): "frame_per_bullet" is a frame's time over the bullet work in it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "flow/game_service.h"
 #include "flow/level.h"
 #include "flow/level_service.h"
+#include "physics/physics_world.h"
 #include "tools/game_bot.h"
 
 namespace {
@@ -58,6 +61,7 @@ bool OnLastLevel() {
 struct PhysicsStopwatch {
     Clock::time_point started;
     Clock::duration total{};
+    int steps = 0;
 };
 PhysicsStopwatch physics;
 
@@ -84,7 +88,10 @@ class Game {
         for (int frame = 0; frame < 120; ++frame)
             Frame();
         World::AddPhaseHandler(Phase::FixedStep,
-                               [] { physics.total += Clock::now() - physics.started; });
+                               [] {
+            physics.total += Clock::now() - physics.started;
+            ++physics.steps;
+        });
         return Playing() && OnLastLevel();
     }
     void Frame() {
@@ -107,6 +114,20 @@ class Game {
     tools::GameBot bot_;
 };
 
+// Time inside the dynamics world's steps.
+struct BulletStopwatch {
+    Clock::time_point started;
+    Clock::duration total{};
+};
+BulletStopwatch bullet;
+
+void TimeBullet(btDiscreteDynamicsWorld& dynamics) {
+    dynamics.setInternalTickCallback(
+        [](btDynamicsWorld*, btScalar) { bullet.started = Clock::now(); }, nullptr, true);
+    dynamics.setInternalTickCallback(
+        [](btDynamicsWorld*, btScalar) { bullet.total += Clock::now() - bullet.started; });
+}
+
 void BM_GameFrame(benchmark::State& state) {
     Game game;
     if (!game.Start()) {
@@ -115,6 +136,9 @@ void BM_GameFrame(benchmark::State& state) {
     }
     Clock::duration frames{};
     physics.total = {};
+    physics.steps = 0;
+    TimeBullet(engine::detail::PhysicsWorld::Get().dynamics());
+    bullet.total = {};
     for (auto _ : state) {
         auto frame = game.TimedFrame();
         frames += frame;
@@ -122,8 +146,17 @@ void BM_GameFrame(benchmark::State& state) {
     }
     if (!Playing()) state.SkipWithError("The round ended while timing");
     std::filesystem::remove_all(game.dataDir());
+    auto perFrameUs = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / kFrames;
+    };
+    state.counters["frame_us"] = perFrameUs(frames);
+    state.counters["physics_us"] = perFrameUs(physics.total);
+    state.counters["bullet_us"] = perFrameUs(bullet.total);
+    state.counters["steps_per_frame"] = static_cast<double>(physics.steps) / kFrames;
     state.counters["physics_share"] =
         std::chrono::duration<double>(physics.total) / std::chrono::duration<double>(frames);
+    state.counters["frame_per_bullet"] =
+        std::chrono::duration<double>(frames) / std::chrono::duration<double>(bullet.total);
 }
 BENCHMARK(BM_GameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

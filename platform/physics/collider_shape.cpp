@@ -88,18 +88,17 @@ Vector3 ScaleOf(const Collider& collider) {
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 
-ShapePose ShapePoseOf(const Collider& collider) {
-    const Transform* t = collider.transform();
-    if (auto* cc = dynamic_cast<const CharacterController*>(&collider))
-        return {t->TransformPoint(cc->center()), Quaternion::identity()};
-    Vector3 center;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider))
-        center = box->center();
-    else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
-        center = sphere->center();
-    else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
-        center = capsule->center();
-    return {t->TransformPoint(center), t->rotation()};
+ShapeAnchor ShapeAnchorOf(const Collider& collider) {
+    if (auto* cc = dynamic_cast<const CharacterController*>(&collider)) return {cc->center(), true};
+    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) return {box->center()};
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return {sphere->center()};
+    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) return {capsule->center()};
+    return {};
+}
+
+ShapePose ShapePoseOf(const Transform& transform, const ShapeAnchor& anchor) {
+    return {transform.TransformPoint(anchor.center),
+            anchor.upright ? Quaternion::identity() : transform.rotation()};
 }
 
 BuiltShape BuildShape(const Collider& collider, Vector3 scale, bool hullForMeshes) {

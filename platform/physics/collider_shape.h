@@ -14,9 +14,15 @@ struct ShapePose {
     Quaternion rotation;
 };
 
-// The collider's centre in world space and its object's rotation (upright for a character
-// controller).
-ShapePose ShapePoseOf(const Collider& collider);
+// Where the shape sits on its object: its centre, and whether it stays upright (a character
+// controller) instead of turning with the object.
+struct ShapeAnchor {
+    Vector3 center;
+    bool upright = false;
+};
+ShapeAnchor ShapeAnchorOf(const Collider& collider);
+// The anchor's centre in world space and the transform's rotation (or upright).
+ShapePose ShapePoseOf(const Transform& transform, const ShapeAnchor& anchor);
 // The absolute lossy scale of the collider's transform.
 Vector3 ScaleOf(const Collider& collider);
 

@@ -20,6 +20,7 @@ const char* HookName(bool trigger, int hook) {
 void CollectReceivers(Collider* collider, Rigidbody* body, std::vector<Component*>& out) {
     GameObject* own = collider->gameObject();
     GameObject* other = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    out.clear();
     out.reserve(own->components().size() + (other ? other->components().size() : 0));
     for (auto& c : own->components())
         out.push_back(c.get());
@@ -28,26 +29,37 @@ void CollectReceivers(Collider* collider, Rigidbody* body, std::vector<Component
             out.push_back(c.get());
 }
 
-Collision Seen(Collider* self, Collider* other, const FoundPair* data, bool selfIsA) {
-    Collision c;
+// The contact seen from self, into c (its contacts' buffer reused).
+void See(Collider* self, Collider* other, const FoundPair* data, bool selfIsA, Collision& c) {
     c.collider = other;
     c.gameObject = other->gameObject();
     c.transform = other->transform();
+    c.contacts.clear();
     if (!data) {
         c.rigidbody = other->attachedRigidbody();
-        return c;
+        c.relativeVelocity = Vector3();
+        c.impulse = Vector3();
+        return;
     }
     c.rigidbody = selfIsA ? data->bodyB : data->bodyA;
     float sign = selfIsA ? 1.0f : -1.0f;
     c.relativeVelocity = data->relativeVelocity * sign;
     c.impulse = data->impulse * sign;
-    c.contacts.reserve(data->contacts.size());
     for (const ContactPoint& p : data->contacts)
         c.contacts.push_back({p.point, p.normal * sign, self, other, p.separation});
-    return c;
 }
 
 }  // namespace
+
+FoundPair& FoundPairs::Next() {
+    if (count_ == pairs_.size()) pairs_.emplace_back();
+    FoundPair& f = pairs_[count_++];
+    std::vector<ContactPoint> contacts = std::move(f.contacts);
+    contacts.clear();
+    f = FoundPair{};
+    f.contacts = std::move(contacts);
+    return f;
+}
 
 ContactEvents::Key ContactEvents::KeyOf(const Collider* a, const Collider* b) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
@@ -67,10 +79,16 @@ void ContactEvents::Sort(std::vector<Event>& events) {
 
 void ContactEvents::Send(Collider* self, Collider* other, Rigidbody* body, const Event& event,
                          bool selfIsA) {
-    std::vector<Component*> receivers;
+    if (sending_ == scratch_.size()) scratch_.emplace_back();
+    Scratch& scratch = scratch_[sending_];
+    struct Sending {
+        size_t& depth;
+        ~Sending() { --depth; }
+    } sending{++sending_};
+    std::vector<Component*>& receivers = scratch.receivers;
     CollectReceivers(self, body, receivers);
-    Collision collision;
-    if (!event.trigger) collision = Seen(self, other, event.data, selfIsA);
+    Collision& collision = scratch.collision;
+    if (!event.trigger) See(self, other, event.data, selfIsA, collision);
     for (Component* r : receivers) {
         if (!r->alive() || !r->awoken() || !r->isActiveAndEnabled()) continue;
         try {
@@ -119,10 +137,10 @@ void ContactEvents::Deliver(const Event& event) {
     Send(event.b, event.a, bodyB, event, false);
 }
 
-void ContactEvents::Update(std::vector<FoundPair> found) {
+void ContactEvents::Update(std::span<const FoundPair> found) {
     int update = ++updates_;
-    std::vector<Event> events;
-    events.reserve(found.size());
+    std::vector<Event>& events = updateEvents_;
+    events.clear();
     for (const FoundPair& f : found) {
         Key key = KeyOf(f.a, f.b);
         auto it = pairs_.find(key);

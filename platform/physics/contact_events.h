@@ -4,6 +4,8 @@
 // its rigid body's object; pairs are handled in the order of the colliders' instance ids,
 // triggers before collisions.
 
+#include <deque>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -26,10 +28,25 @@ struct FoundPair {
     Vector3 impulse;           // on a
 };
 
+// The pairs found in a step, kept from step to step so that their buffers are reused.
+class FoundPairs {
+  public:
+    void clear() { count_ = 0; }
+    // A new pair at the end, its fields cleared.
+    FoundPair& Next();
+    // Takes back the pair Next gave last.
+    void Drop() { --count_; }
+    std::span<const FoundPair> pairs() const { return {pairs_.data(), count_}; }
+
+  private:
+    std::vector<FoundPair> pairs_;
+    size_t count_ = 0;
+};
+
 class ContactEvents {
   public:
     // The pairs touching in this step (a with the lower id): raises the hooks.
-    void Update(std::vector<FoundPair> found);
+    void Update(std::span<const FoundPair> found);
     // The collider leaves the world: exit hooks for the pairs it was in.
     void Remove(Collider* collider);
     // The collider is gone without hooks (the process is ending).
@@ -61,10 +78,17 @@ class ContactEvents {
     static Key KeyOf(const Collider* a, const Collider* b);
     static void Sort(std::vector<Event>& events);
     void Deliver(const Event& event);
-    static void Send(Collider* self, Collider* other, Rigidbody* body, const Event& event,
-                     bool selfIsA);
+    void Send(Collider* self, Collider* other, Rigidbody* body, const Event& event, bool selfIsA);
 
     std::unordered_map<Key, Tracked> pairs_;
+    std::vector<Event> updateEvents_;
+    // What a Send collects, one for each Send under way (a hook may end pairs, which sends).
+    struct Scratch {
+        std::vector<Component*> receivers;
+        Collision collision;
+    };
+    std::deque<Scratch> scratch_;
+    size_t sending_ = 0;
     int nextGeneration_ = 0;
     int updates_ = 0;
 };

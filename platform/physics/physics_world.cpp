@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -23,12 +22,26 @@ constexpr int kSolidObject = 2;
 // Dynamics groups: moving bodies, and everything moved by transforms.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
-// Query groups: active objects pair with everything, passive ones only with active ones.
+// Query groups: active objects (triggers) pair with everything, passive ones only with active
+// ones.
 constexpr int kActiveGroup = 1;
 constexpr int kPassiveGroup = 2;
 // Gaps within which shapes count as touching: triggers, and contacts of bodies.
 constexpr float kTriggerOffset = 0.01f;
 constexpr float kContactOffset = 0.02f;
+// Bullet's pools of contact manifolds and collision algorithms (it takes the heap beyond them).
+// The busiest level (thirteen runners, shot ones lying as ragdolls) peaks at about 120 pairs,
+// 100 manifolds and 220 algorithms in the dynamics world; the query world only holds the pair
+// of one test at a time. Bullet's default of 4096 of each costs megabytes per world.
+constexpr int kDynamicsPoolSize = 1024;
+constexpr int kQueryPoolSize = 64;
+
+std::unique_ptr<btDefaultCollisionConfiguration> CollisionConfiguration(int poolSize) {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = poolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = poolSize;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -97,25 +110,15 @@ int Depth(const Transform* t) {
     return depth;
 }
 
-// The closest points of a pair within the threshold, seen from the self object.
+// Whether a pair comes within the threshold.
 struct PairTest : btCollisionWorld::ContactResultCallback {
-    PairTest(const btCollisionObject* self, float threshold) : self(self) {
-        m_closestDistanceThreshold = threshold;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+    explicit PairTest(float threshold) { m_closestDistanceThreshold = threshold; }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() > m_closestDistanceThreshold) return 0;
-        touching = true;
-        Vector3 normal = FromBt(cp.m_normalWorldOnB);
-        if (w0->getCollisionObject() != self) normal = -normal;
-        Vector3 point =
-            (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) * 0.5f;
-        points.push_back({point, normal, nullptr, nullptr, cp.getDistance()});
+        if (cp.getDistance() <= m_closestDistanceThreshold) touching = true;
         return 0;
     }
-    const btCollisionObject* self;
     bool touching = false;
-    std::vector<ContactPoint> points;
 };
 
 }  // namespace
@@ -129,7 +132,7 @@ PhysicsWorld* PhysicsWorld::Existing() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    dynamicsConfig_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dynamicsConfig_ = CollisionConfiguration(kDynamicsPoolSize);
     dynamicsDispatcher_ = std::make_unique<btCollisionDispatcher>(dynamicsConfig_.get());
     // Contacts start at the same gap for shapes of every size.
     dynamicsDispatcher_->setDispatcherFlags(0);
@@ -142,7 +145,7 @@ PhysicsWorld::PhysicsWorld() {
     filter_ = std::make_unique<DynamicsFilter>();
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
 
-    queryConfig_ = std::make_unique<btDefaultCollisionConfiguration>();
+    queryConfig_ = CollisionConfiguration(kQueryPoolSize);
     queryDispatcher_ = std::make_unique<btCollisionDispatcher>(queryConfig_.get());
     queryBroadphase_ = std::make_unique<btDbvtBroadphase>();
     queries_ = std::make_unique<btCollisionWorld>(queryDispatcher_.get(), queryBroadphase_.get(),
@@ -175,6 +178,7 @@ void PhysicsWorld::Register(Collider* collider) {
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = collider;
     entry->controller = dynamic_cast<CharacterController*>(collider);
+    entry->mesh = dynamic_cast<MeshCollider*>(collider) != nullptr;
     entry->layer = collider->gameObject()->layer();
     collider->entry_ = entry.get();
     colliders_.push_back(std::move(entry));
@@ -221,6 +225,7 @@ void PhysicsWorld::Register(Rigidbody* rigidbody) {
     b->body->setActivationState(DISABLE_DEACTIVATION);
     b->body->setFlags(b->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigidbody->entry_ = b.get();
+    bodyObjects_[rigidbody->gameObject()].push_back(b.get());
     BodyEntry* raw = b.get();
     bodies_.push_back(std::move(b));
     ApplyBodySettings(*raw);
@@ -237,6 +242,9 @@ void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
     rigidbody->velocity_ = FromBt(b->body->getLinearVelocity());
     rigidbody->angularVelocity_ = FromBt(b->body->getAngularVelocity());
     RemoveBody(*b);
+    auto held = bodyObjects_.find(rigidbody->gameObject());
+    std::erase(held->second, b);
+    if (held->second.empty()) bodyObjects_.erase(held);
     for (auto& e : colliders_)
         if (e->body == b) {
             e->body = nullptr;
@@ -264,8 +272,9 @@ void PhysicsWorld::AddProxy(ColliderEntry& e) {
     e.proxy->setCollisionShape(e.shape.shape.get());
     e.proxy->setUserPointer(&e);
     e.proxyMoved = true;
-    ShapePose pose = ShapePoseOf(*e.collider);
+    const ShapePose& pose = PoseOf(e);
     e.proxy->setWorldTransform(ToBt(pose.position, pose.rotation));
+    e.proxyVersion = e.poseVersion;
     int group = e.proxyActive ? kActiveGroup : kPassiveGroup;
     int mask = e.proxyActive ? (kActiveGroup | kPassiveGroup) : kActiveGroup;
     queries_->addCollisionObject(e.proxy.get(), group, mask);
@@ -278,7 +287,8 @@ void PhysicsWorld::RemoveProxy(ColliderEntry& e) {
 }
 
 void PhysicsWorld::AddSolid(ColliderEntry& e) {
-    ShapePose pose = ShapePoseOf(*e.collider);
+    const ShapePose& pose = PoseOf(e);
+    e.solidVersion = e.poseVersion;
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, e.shape.shape.get());
     info.m_startWorldTransform = ToBt(pose.position, pose.rotation);
     e.solid = std::make_unique<btRigidBody>(info);
@@ -347,6 +357,8 @@ void PhysicsWorld::BuildEntryShape(ColliderEntry& e, bool hull) {
     e.builtScale = ScaleOf(*e.collider);
     e.builtHull = hull;
     e.shape = BuildShape(*e.collider, e.builtScale, hull);
+    e.anchor = ShapeAnchorOf(*e.collider);
+    e.poseKnown = false;
     e.shapeDirty = false;
     AddProxy(e);
 }
@@ -369,7 +381,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     Transform* t = b.rigidbody->transform();
     btTransform toBody = ToBt(t->position(), t->rotation()).inverse();
     for (ColliderEntry* part : b.parts) {
-        ShapePose pose = ShapePoseOf(*part->collider);
+        const ShapePose& pose = PoseOf(*part);
         btTransform local = toBody * ToBt(pose.position, pose.rotation);
         b.compound->addChildShape(local, part->shape.shape.get());
         b.partPoses.push_back(local);
@@ -392,10 +404,33 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
 // ---- reconciling the components with the worlds ----
 
 BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
-    for (Transform* t = collider.transform(); t; t = t->parent())
+    for (Transform* t = collider.transform(); t; t = t->parent()) {
+        auto held = bodyObjects_.find(t->gameObject());
+        if (held == bodyObjects_.end()) continue;
+        if (held->second.size() == 1) return held->second.front();
+        // The first of its bodies in the order of its components.
         for (auto& c : t->gameObject()->components())
             if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->entry_) return rb->entry_;
+    }
     return nullptr;
+}
+
+ColliderEntry* PhysicsWorld::ColliderAt(const btCollisionObject* object, int child) {
+    if (object->getUserIndex() == kSolidObject)
+        return static_cast<ColliderEntry*>(object->getUserPointer());
+    auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+    if (child < 0 || child >= static_cast<int>(body->parts.size())) return nullptr;
+    return body->parts[static_cast<size_t>(child)];
+}
+
+const ShapePose& PhysicsWorld::PoseOf(ColliderEntry& e) {
+    const Transform* t = e.collider->transform();
+    if (!e.poseKnown || e.poseVersion != t->poseVersion()) {
+        e.pose = ShapePoseOf(*t, e.anchor);
+        e.poseVersion = t->poseVersion();
+        e.poseKnown = true;
+    }
+    return e.pose;
 }
 
 void PhysicsWorld::PrepareQueries() {
@@ -405,7 +440,7 @@ void PhysicsWorld::PrepareQueries() {
         if (!e->shapeDirty) continue;
         BodyEntry* body = FindBody(*e->collider);
         bool trigger = e->collider->isTrigger();
-        e->proxyActive = trigger || (body && !body->rigidbody->isKinematic() && !e->controller);
+        e->proxyActive = trigger;
         bool hull = !trigger && body && !body->rigidbody->isKinematic();
         BuildEntryShape(*e, hull);
     }
@@ -418,10 +453,9 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     BodyEntry* body = FindBody(*c);
     bool part = !trigger && !controller && body;
     bool hull = part && !body->rigidbody->isKinematic();
-    bool isMesh = dynamic_cast<MeshCollider*>(c) != nullptr;
     Vector3 scale = ScaleOf(*c);
     if (!(scale.x == e.builtScale.x && scale.y == e.builtScale.y && scale.z == e.builtScale.z) ||
-        (isMesh && hull != e.builtHull))
+        (e.mesh && hull != e.builtHull))
         BuildEntryShape(e, hull);
     int layer = c->gameObject()->layer();
     bool layerChanged = layer != e.layer;
@@ -440,9 +474,8 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     if (!solid || layerChanged) RemoveSolid(e);
     if (solid && !e.solid) AddSolid(e);
 
-    bool active = trigger || (body && !body->rigidbody->isKinematic() && !controller);
-    if (active != e.proxyActive) {
-        e.proxyActive = active;
+    if (trigger != e.proxyActive) {
+        e.proxyActive = trigger;
         RemoveProxy(e);
         AddProxy(e);
     }
@@ -497,7 +530,7 @@ void PhysicsWorld::PreStep(float dt) {
         btTransform toBody = ToBt(tp, tr).inverse();
         bool changed = false;
         for (size_t i = 0; i < b->parts.size(); ++i) {
-            ShapePose pose = ShapePoseOf(*b->parts[i]->collider);
+            const ShapePose& pose = PoseOf(*b->parts[i]);
             btTransform local = toBody * ToBt(pose.position, pose.rotation);
             if (local == b->partPoses[i]) continue;
             b->partPoses[i] = local;
@@ -508,19 +541,23 @@ void PhysicsWorld::PreStep(float dt) {
     }
     for (auto& e : colliders_) {
         if (!e->solid) continue;
-        ShapePose pose = ShapePoseOf(*e->collider);
+        const ShapePose& pose = PoseOf(*e);
+        if (e->poseVersion == e->solidVersion) continue;
+        e->solidVersion = e->poseVersion;
         e->solid->setWorldTransform(ToBt(pose.position, pose.rotation));
     }
 }
 
 void PhysicsWorld::PostStep() {
-    std::vector<std::pair<int, BodyEntry*>> writers;
+    // Parents before children, in registration order within a depth.
+    writers_.clear();
     for (auto& b : bodies_)
         if (!b->rigidbody->isKinematic() || b->movePosition || b->moveRotation)
-            writers.push_back({Depth(b->rigidbody->transform()), b.get()});
-    std::stable_sort(writers.begin(), writers.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, b] : writers) {
+            writers_.push_back({Depth(b->rigidbody->transform()), writers_.size(), b.get()});
+    std::sort(writers_.begin(), writers_.end(), [](const Writer& x, const Writer& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
+    });
+    for (auto& [depth, order, b] : writers_) {
         const btTransform& w = b->body->getWorldTransform();
         Transform* t = b->rigidbody->transform();
         t->SetPosition(FromBt(w.getOrigin()));
@@ -537,7 +574,9 @@ void PhysicsWorld::PostStep() {
 
 void PhysicsWorld::SyncProxy(ColliderEntry& e) {
     if (!e.proxy) return;
-    ShapePose pose = ShapePoseOf(*e.collider);
+    const ShapePose& pose = PoseOf(e);
+    if (e.poseVersion == e.proxyVersion) return;
+    e.proxyVersion = e.poseVersion;
     btTransform t = ToBt(pose.position, pose.rotation);
     if (t == e.proxy->getWorldTransform()) return;
     e.proxy->setWorldTransform(t);
@@ -559,9 +598,10 @@ bool PhysicsWorld::InOwnHierarchy(const Collider& controller, const Collider& ot
     return other.transform()->IsChildOf(controller.transform());
 }
 
-std::vector<FoundPair> PhysicsWorld::ScanPairs() {
+void PhysicsWorld::ScanPairs() {
     queries_->computeOverlappingPairs();
-    std::map<std::pair<const btCollisionObject*, const btCollisionObject*>, btVector3> impulses;
+    // The impulses of each pair of simulated objects, summed over their manifolds in order.
+    impulses_.clear();
     for (int i = 0; i < dynamicsDispatcher_->getNumManifolds(); ++i) {
         btPersistentManifold* m = dynamicsDispatcher_->getManifoldByIndexInternal(i);
         btVector3 sum(0, 0, 0);
@@ -569,9 +609,31 @@ std::vector<FoundPair> PhysicsWorld::ScanPairs() {
             const btManifoldPoint& p = m->getContactPoint(j);
             sum += p.m_normalWorldOnB * p.getAppliedImpulse();
         }
-        auto slot = impulses.try_emplace({m->getBody0(), m->getBody1()}, 0, 0, 0).first;
-        slot->second += sum;
+        impulses_.push_back({m->getBody0(), m->getBody1(), i, sum});
     }
+    auto byPair = [](const PairImpulse& x, const PairImpulse& y) {
+        if (x.a != y.a) return std::less<>()(x.a, y.a);
+        if (x.b != y.b) return std::less<>()(x.b, y.b);
+        return x.order < y.order;
+    };
+    std::sort(impulses_.begin(), impulses_.end(), byPair);
+    size_t kept = 0;
+    for (size_t i = 0; i < impulses_.size(); ++i) {
+        if (kept > 0 && impulses_[kept - 1].a == impulses_[i].a &&
+            impulses_[kept - 1].b == impulses_[i].b) {
+            impulses_[kept - 1].sum += impulses_[i].sum;
+            continue;
+        }
+        impulses_[kept] = impulses_[i];
+        impulses_[kept].sum = btVector3(0, 0, 0) + impulses_[i].sum;  // a sum from zero: no -0
+        ++kept;
+    }
+    impulses_.resize(kept);
+    auto impulseOf = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        auto it = std::lower_bound(impulses_.begin(), impulses_.end(), PairImpulse{a, b, -1, {}},
+                                   byPair);
+        return it != impulses_.end() && it->a == a && it->b == b ? &*it : nullptr;
+    };
     auto simObject = [](const ColliderEntry* e) -> const btCollisionObject* {
         if (e->part) return e->body->body.get();
         return e->solid.get();
@@ -583,67 +645,115 @@ std::vector<FoundPair> PhysicsWorld::ScanPairs() {
         return e->solid ? FromBt(e->solid->getLinearVelocity()) : Vector3();
     };
 
-    std::unordered_set<uint64_t> touchingTriggers;
-    std::vector<FoundPair> found;
-    auto& pairs = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        ColliderEntry* ea =
-            EntryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-        ColliderEntry* eb =
-            EntryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-        Collider* a = ea->collider;
-        Collider* b = eb->collider;
-        if (!a->alive() || !b->alive()) continue;
-        if (a->GetInstanceID() > b->GetInstanceID()) {
-            std::swap(ea, eb);
-            std::swap(a, b);
-        }
-        if (a->gameObject() == b->gameObject()) continue;
-        if (ea->body && ea->body == eb->body) continue;
+    auto keyOf = [](const Collider* a, const Collider* b) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
+               static_cast<uint32_t>(b->GetInstanceID());
+    };
+    // The pair (a the lower id) raises hooks at all.
+    auto pairs = [](const ColliderEntry* ea, const ColliderEntry* eb) {
+        const Collider* a = ea->collider;
+        const Collider* b = eb->collider;
+        if (!a->alive() || !b->alive()) return false;
+        if (a->gameObject() == b->gameObject()) return false;
+        if (ea->body && ea->body == eb->body) return false;
         CharacterController* ca = ea->controller;
         CharacterController* cb = eb->controller;
-        if ((ca && InOwnHierarchy(*ca, *b)) || (cb && InOwnHierarchy(*cb, *a))) continue;
-        if (!Settings().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer())) continue;
-        bool trigger = a->isTrigger() || b->isTrigger();
-        if (!trigger) {
-            bool dynamicA = ea->part && !ea->body->rigidbody->isKinematic();
-            bool dynamicB = eb->part && !eb->body->rigidbody->isKinematic();
-            if (!dynamicA && !dynamicB) continue;
+        if ((ca && InOwnHierarchy(*ca, *b)) || (cb && InOwnHierarchy(*cb, *a))) return false;
+        return Settings().LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
+    };
+    auto found = [&](ColliderEntry* ea, ColliderEntry* eb, bool trigger) -> FoundPair& {
+        FoundPair& f = found_.Next();
+        f.a = ea->collider;
+        f.b = eb->collider;
+        f.bodyA = ea->body ? ea->body->rigidbody : nullptr;
+        f.bodyB = eb->body ? eb->body->rigidbody : nullptr;
+        f.trigger = trigger;
+        return f;
+    };
+    found_.clear();
+
+    // Collisions: the points of the dynamics world's manifolds, at the poses after the step.
+    contactRefs_.clear();
+    for (int i = 0; i < dynamicsDispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dynamicsDispatcher_->getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            ColliderEntry* e0 = ColliderAt(m->getBody0(), p.m_index0);
+            ColliderEntry* e1 = ColliderAt(m->getBody1(), p.m_index1);
+            if (!e0 || !e1) continue;
+            bool swapped = e0->collider->GetInstanceID() > e1->collider->GetInstanceID();
+            ColliderEntry* ea = swapped ? e1 : e0;
+            ColliderEntry* eb = swapped ? e0 : e1;
+            contactRefs_.push_back({keyOf(ea->collider, eb->collider), i, j, ea, eb, swapped});
         }
-        float threshold = kContactOffset;
-        if (trigger)
-            threshold = kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
-        uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
-                       static_cast<uint32_t>(b->GetInstanceID());
-        PairTest test(ea->proxy.get(), threshold);
-        if (trigger && !ea->proxyMoved && !eb->proxyMoved && touchingTriggers_.count(key))
+    }
+    std::sort(contactRefs_.begin(), contactRefs_.end(), [](const ContactRef& x, const ContactRef& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.manifold != y.manifold ? x.manifold < y.manifold : x.point < y.point;
+    });
+    for (size_t first = 0, last = 0; first < contactRefs_.size(); first = last) {
+        last = first + 1;
+        while (last < contactRefs_.size() && contactRefs_[last].key == contactRefs_[first].key)
+            ++last;
+        ColliderEntry* ea = contactRefs_[first].a;
+        ColliderEntry* eb = contactRefs_[first].b;
+        if (!pairs(ea, eb)) continue;
+        FoundPair& f = found(ea, eb, false);
+        for (size_t r = first; r < last; ++r) {
+            const ContactRef& ref = contactRefs_[r];
+            btPersistentManifold* m = dynamicsDispatcher_->getManifoldByIndexInternal(ref.manifold);
+            const btManifoldPoint& p = m->getContactPoint(ref.point);
+            btVector3 onA = m->getBody0()->getWorldTransform() * p.m_localPointA;
+            btVector3 onB = m->getBody1()->getWorldTransform() * p.m_localPointB;
+            float distance = (onA - onB).dot(p.m_normalWorldOnB);
+            if (distance > kContactOffset) continue;
+            Vector3 normal = FromBt(p.m_normalWorldOnB);
+            if (ref.swapped) normal = -normal;
+            f.contacts.push_back({FromBt((onA + onB) * 0.5f), normal, nullptr, nullptr, distance});
+        }
+        if (f.contacts.empty()) {
+            found_.Drop();
+            continue;
+        }
+        f.relativeVelocity = velocity(eb) - velocity(ea);
+        const btCollisionObject* oa = simObject(ea);
+        const btCollisionObject* ob = simObject(eb);
+        if (const PairImpulse* it = impulseOf(oa, ob))
+            f.impulse = FromBt(it->sum);
+        else if (const PairImpulse* back = impulseOf(ob, oa))
+            f.impulse = -FromBt(back->sum);
+    }
+
+    // Triggers, which Bullet does not collide: the query world's pairs.
+    touchingNow_.clear();
+    auto& overlaps = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < overlaps.size(); ++i) {
+        ColliderEntry* ea =
+            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy0->m_clientObject));
+        ColliderEntry* eb =
+            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy1->m_clientObject));
+        if (!ea->collider->isTrigger() && !eb->collider->isTrigger()) continue;
+        if (ea->collider->GetInstanceID() > eb->collider->GetInstanceID()) std::swap(ea, eb);
+        if (!pairs(ea, eb)) continue;
+        CharacterController* ca = ea->controller;
+        CharacterController* cb = eb->controller;
+        float threshold =
+            kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
+        uint64_t key = keyOf(ea->collider, eb->collider);
+        PairTest test(threshold);
+        if (!ea->proxyMoved && !eb->proxyMoved &&
+            std::binary_search(touchingTriggers_.begin(), touchingTriggers_.end(), key))
             test.touching = true;
         else
             queries_->contactPairTest(ea->proxy.get(), eb->proxy.get(), test);
         if (!test.touching) continue;
-        if (trigger) touchingTriggers.insert(key);
-        FoundPair f;
-        f.a = a;
-        f.b = b;
-        f.bodyA = ea->body ? ea->body->rigidbody : nullptr;
-        f.bodyB = eb->body ? eb->body->rigidbody : nullptr;
-        f.trigger = trigger;
-        if (!trigger) {
-            f.contacts = std::move(test.points);
-            f.relativeVelocity = velocity(eb) - velocity(ea);
-            const btCollisionObject* oa = simObject(ea);
-            const btCollisionObject* ob = simObject(eb);
-            if (auto it = impulses.find({oa, ob}); it != impulses.end())
-                f.impulse = FromBt(it->second);
-            else if (auto back = impulses.find({ob, oa}); back != impulses.end())
-                f.impulse = -FromBt(back->second);
-        }
-        found.push_back(std::move(f));
+        touchingNow_.push_back(key);
+        found(ea, eb, true);
     }
-    touchingTriggers_ = std::move(touchingTriggers);
+    std::sort(touchingNow_.begin(), touchingNow_.end());
+    std::swap(touchingTriggers_, touchingNow_);
     for (auto& e : colliders_)
         e->proxyMoved = false;
-    return found;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -652,7 +762,8 @@ void PhysicsWorld::Step(float dt) {
     PreStep(dt);
     dynamics_->stepSimulation(dt, 0, dt);
     PostStep();
-    events_.Update(ScanPairs());
+    ScanPairs();
+    events_.Update(found_.pairs());
 }
 
 }  // namespace engine::detail

@@ -7,7 +7,7 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "physics/collider_shape.h"
@@ -25,14 +25,22 @@ struct BodyEntry;
 struct ColliderEntry {
     Collider* collider = nullptr;
     CharacterController* controller = nullptr;  // the collider, when it is one
+    bool mesh = false;                          // a mesh collider
     BuiltShape shape;
+    ShapeAnchor anchor;  // of the built shape
+    // The shape's world pose as of the transform's pose version, while poseKnown.
+    ShapePose pose;
+    uint32_t poseVersion = 0;
+    bool poseKnown = false;
     Vector3 builtScale;
     bool builtHull = false;
     bool shapeDirty = true;
     std::unique_ptr<btCollisionObject> proxy;  // in the query world
     bool proxyActive = false;                  // pairs with passive proxies too
     bool proxyMoved = true;                    // since the last pair scan
+    uint32_t proxyVersion = 0;                 // the transform's pose version it was placed at
     std::unique_ptr<btRigidBody> solid;        // in the dynamics world, standing alone
+    uint32_t solidVersion = 0;                 // the same for the solid
     BodyEntry* body = nullptr;                 // the body it belongs to
     bool part = false;                         // one of the body's shapes
     int layer = 0;
@@ -84,6 +92,7 @@ class PhysicsWorld {
     // One collider's query object takes its pose now.
     void SyncProxy(ColliderEntry& entry);
     btCollisionWorld& queries() { return *queries_; }
+    btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     static ColliderEntry* EntryOf(const btCollisionObject* proxy);
     // The collider's entry while the world holds it.
     static ColliderEntry* EntryOf(const Collider& collider) { return collider.entry_; }
@@ -109,8 +118,13 @@ class PhysicsWorld {
     void DropParts(BodyEntry& body);
     void PreStep(float dt);
     void PostStep();
-    std::vector<FoundPair> ScanPairs();
+    // The touching pairs of the step into found_.
+    void ScanPairs();
     BodyEntry* FindBody(const Collider& collider) const;
+    // The collider a dynamics object's contact point is on (its child shape for a body).
+    static ColliderEntry* ColliderAt(const btCollisionObject* object, int child);
+    // The shape's world pose, computed again only after its transform moved.
+    static const ShapePose& PoseOf(ColliderEntry& entry);
 
     std::unique_ptr<btDefaultCollisionConfiguration> dynamicsConfig_;
     std::unique_ptr<btCollisionDispatcher> dynamicsDispatcher_;
@@ -125,10 +139,38 @@ class PhysicsWorld {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in registration order
     std::vector<std::unique_ptr<BodyEntry>> bodies_;         // the same
+    // The registered bodies each object holds: the objects FindBody looks at.
+    std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodyObjects_;
     bool pending_ = false;  // colliders wait for their shapes or query objects
-    // Trigger pairs touching at the last scan (the two instance ids): pairs whose colliders have
-    // not moved since need no new test.
-    std::unordered_set<uint64_t> touchingTriggers_;
+    // Trigger pairs touching at the last scan (the two instance ids, sorted): pairs whose
+    // colliders have not moved since need no new test.
+    std::vector<uint64_t> touchingTriggers_;
+    std::vector<uint64_t> touchingNow_;  // being filled by the scan
+    // Buffers of the step, kept for the next one.
+    struct Writer {
+        int depth;
+        size_t order;
+        BodyEntry* body;
+    };
+    std::vector<Writer> writers_;
+    struct PairImpulse {
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+        int order;  // of the manifold
+        btVector3 sum;
+    };
+    std::vector<PairImpulse> impulses_;
+    // A manifold point of a pair of colliders (a the lower id).
+    struct ContactRef {
+        uint64_t key;  // the two instance ids
+        int manifold;
+        int point;
+        ColliderEntry* a;
+        ColliderEntry* b;
+        bool swapped;  // a is the manifold's second object
+    };
+    std::vector<ContactRef> contactRefs_;
+    FoundPairs found_;
     int matrixVersion_ = -1;
     ContactEvents events_;
     int stepHandler_ = 0;

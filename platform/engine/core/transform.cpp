@@ -9,30 +9,61 @@
 
 namespace engine {
 
+void Transform::Moved() {
+    // A dirty transform's children are dirty already.
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    ++poseVersion_;
+    for (Transform* child : children_)
+        child->Moved();
+}
+
+void Transform::UpdateWorld() const {
+    if (!worldDirty_) return;
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->UpdateWorld();
+        worldPosition_ = parent_->world_.MultiplyPoint3x4(localPosition_);
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_)
-                   : localPosition_;
+    UpdateWorld();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    UpdateWorld();
+    return worldScale_;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    UpdateWorld();
+    return world_;
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
@@ -79,6 +110,7 @@ void Transform::DetachFromParent() {
     } else if (Scene* scene = self->scene()) {
         std::erase(scene->roots_, self);
     }
+    Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -109,6 +141,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         to->roots_.push_back(self);
     }
+    Moved();
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -116,6 +149,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        Moved();
     }
 
     bool nowActive = self->activeInHierarchy();

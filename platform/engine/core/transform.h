@@ -1,6 +1,8 @@
 #pragma once
-// Position, rotation and scale in a parent-child hierarchy.
+// Position, rotation and scale in a parent-child hierarchy. The world pose is kept from the last
+// time it was asked for until the transform or one of its parents changes.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,20 @@ enum class Space { World, Self };
 class Transform : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -40,6 +51,8 @@ class Transform : public Component {
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
     Matrix4x4 localToWorldMatrix() const;
+    // Changes whenever the world pose may have changed (this transform or a parent moved).
+    uint32_t poseVersion() const { return poseVersion_; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const {
@@ -84,12 +97,22 @@ class Transform : public Component {
     friend class World;
     friend struct EngineAccess;
     void DetachFromParent();
+    // The world pose of this transform and its children is out of date.
+    void Moved();
+    void UpdateWorld() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world pose, valid while !worldDirty_; a dirty transform's children are dirty too.
+    mutable Matrix4x4 world_;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
+    mutable bool worldDirty_ = true;
+    uint32_t poseVersion_ = 0;
 };
 
 }  // namespace engine

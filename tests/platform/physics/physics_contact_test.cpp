@@ -206,6 +206,37 @@ TEST_F(PhysicsContactTest, ADynamicBodyLandingReportsCollisionsWithContactPoints
     EXPECT_EQ(Take(), (Log{"ground.CollisionExit(ball)", "ball.CollisionExit(ground)"}));
 }
 
+TEST_F(PhysicsContactTest, ABodyOfSeveralCollidersReportsTheOneThatTouches) {
+    BoxCollider* ground = Add("ground", {0, -0.5f, 0});
+    ground->SetSize({10, 1, 10});
+    // One body, tilted so that only its low end comes down on the ground.
+    GameObject* body = GameObject::Create("body");
+    body->transform()->SetPosition({0, 1.5f, 0});
+    body->AddComponent<Rigidbody>()->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    // The high one first: the body's first shape is not the one touching.
+    GameObject* high = GameObject::Create("high", body->transform());
+    high->transform()->SetLocalPosition({1, 1, 0});
+    high->AddComponent<BoxCollider>();
+    high->AddComponent<ContactLog>(log);
+    GameObject* low = GameObject::Create("low", body->transform());
+    low->transform()->SetLocalPosition({-1, -1, 0});
+    low->AddComponent<BoxCollider>();
+    low->AddComponent<ContactLog>(log);
+    Steps(60);
+    Log got = Take();
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got[0], "ground.CollisionEnter(low)");
+    EXPECT_EQ(got[1], "low.CollisionEnter(ground)");
+    for (const std::string& entry : got)
+        EXPECT_EQ(entry.find("high"), std::string::npos) << entry;
+    const Collision& c = low->GetComponent<ContactLog>()->collisions.back();
+    EXPECT_EQ(c.collider, ground);
+    ASSERT_GE(c.contactCount(), 1);
+    EXPECT_EQ(c.GetContact(0).thisCollider, low->GetComponent<BoxCollider>());
+    EXPECT_NEAR(c.GetContact(0).point.y, 0, 0.05f);
+    EXPECT_NEAR(c.GetContact(0).point.x, -1, 0.55f) << "under the low box";
+}
+
 TEST_F(PhysicsContactTest, OnlyPairsWithADynamicBodyRaiseCollisions) {
     Add("wall", Vector3::zero());
     BoxCollider* mover = Add("mover", {0.5f, 0, 0});

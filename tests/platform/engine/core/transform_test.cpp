@@ -62,6 +62,80 @@ TEST_F(TransformTest, WorldPoseThroughARotatedScaledParent) {
     ExpectSameRotation(child->localRotation(), Quaternion::Euler(0, -90, 0));
 }
 
+// A pose read once is kept: every later change above or at the transform shows in the next read,
+// as a copy of the hierarchy that was never read before computes it.
+TEST_F(TransformTest, AWorldPoseReadBeforeFollowsEveryChangeAboveIt) {
+    struct Change {
+        const char* what;
+        void (*apply)(Transform* top, Transform* middle, Transform* leaf, Transform* other);
+    };
+    const Change changes[] = {
+        {"top moves", [](Transform* t, Transform*, Transform*, Transform*) {
+             t->SetLocalPosition({1, 2, 3});
+         }},
+        {"middle turns", [](Transform*, Transform* m, Transform*, Transform*) {
+             m->SetLocalRotation(Quaternion::Euler(0, 45, 10));
+         }},
+        {"middle scales", [](Transform*, Transform* m, Transform*, Transform*) {
+             m->SetLocalScale({2, 1, 3});
+         }},
+        {"leaf placed in world space", [](Transform*, Transform*, Transform* l, Transform*) {
+             l->SetPosition({-4, 0, 2});
+         }},
+        {"middle under another parent", [](Transform*, Transform* m, Transform*, Transform* o) {
+             m->SetParent(o, false);
+         }},
+        {"middle to the root", [](Transform*, Transform* m, Transform*, Transform*) {
+             m->SetParent(nullptr);
+         }},
+        {"top rotated around a point", [](Transform* t, Transform*, Transform*, Transform*) {
+             t->RotateAround({1, 0, 0}, Vector3::up(), 30);
+         }},
+    };
+    auto build = [&](const std::string& prefix, Transform*& top, Transform*& middle,
+                     Transform*& leaf, Transform*& other) {
+        top = Make(prefix + "top");
+        top->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        other = Make(prefix + "other");
+        other->SetLocalPosition({0, 5, 0});
+        other->SetLocalScale({0.5f, 0.5f, 0.5f});
+        middle = Make(prefix + "middle", top);
+        middle->SetLocalPosition({0, 0, 2});
+        leaf = Make(prefix + "leaf", middle);
+        leaf->SetLocalPosition({1, 0, 0});
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Transform *top, *middle, *leaf, *other;
+        build("read.", top, middle, leaf, other);
+        leaf->position();
+        uint32_t version = leaf->poseVersion();
+        change.apply(top, middle, leaf, other);
+        EXPECT_NE(leaf->poseVersion(), version);
+
+        Transform *freshTop, *freshMiddle, *freshLeaf, *freshOther;
+        build("fresh.", freshTop, freshMiddle, freshLeaf, freshOther);
+        change.apply(freshTop, freshMiddle, freshLeaf, freshOther);
+        ExpectNear(leaf->position(), freshLeaf->position());
+        ExpectSameRotation(leaf->rotation(), freshLeaf->rotation());
+        ExpectNear(leaf->lossyScale(), freshLeaf->lossyScale());
+        ExpectNear(leaf->TransformPoint({1, 1, 1}), freshLeaf->TransformPoint({1, 1, 1}));
+    }
+}
+
+TEST_F(TransformTest, ThePoseVersionStaysWhileNothingAboveMoves) {
+    Transform* parent = Make("parent");
+    Transform* child = Make("child", parent);
+    Transform* sibling = Make("sibling", parent);
+    child->position();
+    uint32_t version = child->poseVersion();
+    sibling->SetLocalPosition({1, 0, 0});
+    child->rotation();
+    EXPECT_EQ(child->poseVersion(), version);
+    parent->SetLocalPosition({0, 1, 0});
+    EXPECT_NE(child->poseVersion(), version);
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
     Transform* parent = Make("parent");
     parent->SetPosition({5, 0, 0});
