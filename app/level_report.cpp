@@ -82,6 +82,7 @@ void LevelReport::ReadLevel() {
 void LevelReport::OnStateChanged(GameState state) {
     const char* outcome = Outcome(state);
     if (!outcome) {
+        if (state == GameState::Playing && last_ != GameState::Playing) ++started_;
         last_ = state;
         ReadLevel();
         return;
@@ -103,6 +104,12 @@ void LevelReport::OnStateChanged(GameState state) {
                outcome, now - lastLineTime_, now);
     lastLineTime_ = now;
     std::fflush(stdout);
+}
+
+std::string LevelReport::Where() const {
+    if (!service_) return "start-up, before the game scene";
+    return fmt::format("game state {} in level {} ({})", Lumoworks::GameSystem::ToString(last_),
+                       number_ + 1, id_);
 }
 
 std::string LevelReport::Summary() const {

@@ -28,6 +28,10 @@ class LevelReport {
     int completed() const { return credited_ + failed_ + skipped_; }
     // "Levels: 3 played, 2 won, 1 failed, 0 skipped"
     std::string Summary() const;
+    // Levels started, ended and credited so far: grows while the game goes on.
+    int milestones() const { return started_ + won_ + failed_ + skipped_ + credited_; }
+    // Where the game stands: start-up, or the game state and the level.
+    std::string Where() const;
 
     // Raised when a level ends and when a won level's reward is credited: the moments the
     // progress is worth keeping.
@@ -52,6 +56,7 @@ class LevelReport {
     float lastLineTime_ = 0;
     bool awaitingCredit_ = false;
     double moneyAtWin_ = 0;
+    int started_ = 0;
     int credited_ = 0;
     int won_ = 0;
     int failed_ = 0;

@@ -10,6 +10,7 @@
 #include "app/level_report.h"
 #include "app/mini_games.h"
 #include "app/options.h"
+#include "app/stall_watch.h"
 #include "content/scenes.h"
 #include "core/runtime_initialize.h"
 #include "core/save_service.h"
@@ -37,15 +38,22 @@ void QuitWhenDone(const app::Options& options, const app::LevelReport& report) {
     if (options.levels && report.completed() >= *options.levels) Application::Quit();
 }
 
-void RunHeadless(const app::Options& options, app::LevelReport& report) {
+// False when the run had to stop because it could not go on (said on stderr).
+bool RunHeadless(const app::Options& options, app::LevelReport& report) {
     // No window: the bot stands in for the player.
     tools::GameBot bot;
+    app::StallWatch watch;
     while (!Application::quitRequested()) {
         report.Follow();
+        if (auto stuck = watch.Check(report)) {
+            std::fprintf(stderr, "%s\n", stuck->c_str());
+            return false;
+        }
         bot.Update();
         World::Step();
         QuitWhenDone(options, report);
     }
+    return true;
 }
 
 void RunOnScreen(render_gl::Display& display, const app::Options& options,
@@ -108,10 +116,11 @@ int main(int argc, char** argv) {
     app::LevelReport report;
     // A level's result and its reward reach the disk when they happen, not only at quit.
     report.OnProgress.Subscribe([] { Lumoworks::SaveSystem::SaveService::Write(); });
+    bool wentOn = true;
     if (display)
         RunOnScreen(*display, *options, report);
     else
-        RunHeadless(*options, report);
+        wentOn = RunHeadless(*options, report);
     const int signal = Application::quitSignal();
     World::Shutdown();
     if (display)
@@ -121,5 +130,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", report.Summary().c_str());
     World::Reset();
     // As shells expect of a process ended by a signal.
-    return signal ? 128 + signal : 0;
+    if (signal) return 128 + signal;
+    return wentOn ? 0 : 1;
 }

@@ -181,6 +181,33 @@ TEST_F(GameProcessTest, ADataFolderThatCannotBeWrittenStopsTheGameAtStart) {
     if (fs::exists(readOnly)) fs::permissions(readOnly, fs::perms::owner_all);
 }
 
+TEST_F(GameProcessTest, AHeadlessRunThatCannotGoOnStopsAndSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* flag;
+        nlohmann::json script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"update",
+         "--remote-config",
+         {{"latestAppVersion", "99.0"}},
+         "The update popup blocks the game: a newer version than 1.0.0 is required"},
+        {"stuck",
+         "--sdk-config",
+         {{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}},
+         "No level has started or ended for 600 s of simulated time: stuck in start-up"},
+    };
+    for (const Case& c : cases) {
+        const fs::path script = root / (std::string(c.name) + ".json");
+        std::ofstream(script) << c.script.dump();
+        GameRun run = RunGame({"--headless", "--levels", "1", c.flag, script.string()});
+        EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
+        EXPECT_NE(run.output.find("Levels: 0 played"), std::string::npos) << c.name;
+    }
+}
+
 TEST_F(GameProcessTest, OneLevelQuitsWithItsRewardSaved) {
     GameRun run = RunGame({"--headless", "--levels", "1", "--seed", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
