@@ -38,6 +38,7 @@ namespace fw = Lumoworks::Framework;
 const Color kCard{0.16f, 0.15f, 0.22f, 1};
 const Color kGreen{0.22f, 0.74f, 0.42f, 1};
 const Color kMuted{0.78f, 0.77f, 0.84f, 1};
+const Color kSwitchOff{0.24f, 0.23f, 0.3f, 1};
 
 engine::Canvas* FullCanvas(const char* name, engine::Transform* parent, int order) {
     auto* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
@@ -75,11 +76,13 @@ void BuildUpdatePopup(GameObject& root) {
 }
 
 fw::Consent::CustomUIToggle* Switch(const char* name, engine::Transform* parent, Vector2 offset) {
-    engine::Image* frame =
-        ui::CentredImage(name, parent, {140, 70}, {0.95f, 0.95f, 0.95f, 1}, offset);
+    engine::Image* frame = ui::CentredImage(name, parent, {140, 70}, kSwitchOff, offset);
     frame->gameObject()->AddComponent<engine::Toggle>();
     auto* toggle = frame->gameObject()->AddComponent<fw::Consent::CustomUIToggle>();
     toggle->background = frame;
+    // On and off read apart: green behind the knob when on, grey when off.
+    toggle->onBG = kGreen;
+    toggle->offBG = kSwitchOff;
     toggle->midground = ui::CentredImage("Knob", frame->transform(), {60, 60}, Color::white());
     toggle->onSprite = engine::Resources::LoadSprite("SwitchOn");
     toggle->offSprite = engine::Resources::LoadSprite("SwitchOff");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,9 +158,17 @@ TEST_F(StartUpTest, TheConsentPopupAnswersTapsOnItsTogglesAndButton) {
         finger.Tap(*static_cast<const engine::RectTransform*>(element.transform()));
         World::Step();
         finger.Update();
-        World::RunFrames(10);
+        World::RunFrames(30);  // the switch's blend ends
     };
+    // A switch's two states read apart: their colours differ clearly in brightness.
+    auto brightness = [](engine::Color c) { return (c.r + c.g + c.b) / 3; };
+    const engine::Image& knobFrame = *popup->overFifteenToggle->background;
+    EXPECT_EQ(knobFrame.color(), popup->overFifteenToggle->offBG);
     tap(*popup->overFifteenToggle);
+    EXPECT_EQ(knobFrame.color(), popup->overFifteenToggle->onBG);
+    EXPECT_GT(std::abs(brightness(popup->overFifteenToggle->onBG) -
+                       brightness(popup->overFifteenToggle->offBG)),
+              0.1f);
     tap(*popup->consentConfirmToggle);
     EXPECT_TRUE(popup->overFifteenToggle->GetComponent<engine::Toggle>()->isOn());
     EXPECT_TRUE(popup->consentConfirmToggle->GetComponent<engine::Toggle>()->isOn());
