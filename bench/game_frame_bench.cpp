@@ -1,12 +1,16 @@
 // One headless frame of the busiest level: the last red-light-green-light level (twelve computer
 // runners and the player) while the bot runs, started from the bootstrap scene as the executable
-// starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step().
+// starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step() and
+// counts the heap allocations made inside it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,6 +28,23 @@
 #include "flow/level.h"
 #include "flow/level_service.h"
 #include "tools/game_bot.h"
+
+// Allocations while counting is on (the timed World::Step()s).
+std::atomic<bool> countAllocations{false};
+std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+    if (countAllocations.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -95,7 +116,9 @@ class Game {
     Clock::duration TimedFrame() {
         bot_.Update();
         auto start = Clock::now();
+        countAllocations = true;
         World::Step();
+        countAllocations = false;
         return Clock::now() - start;
     }
 
@@ -115,6 +138,7 @@ void BM_GameFrame(benchmark::State& state) {
     }
     Clock::duration frames{};
     physics.total = {};
+    allocations = 0;
     for (auto _ : state) {
         auto frame = game.TimedFrame();
         frames += frame;
@@ -124,6 +148,8 @@ void BM_GameFrame(benchmark::State& state) {
     std::filesystem::remove_all(game.dataDir());
     state.counters["physics_share"] =
         std::chrono::duration<double>(physics.total) / std::chrono::duration<double>(frames);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
