@@ -32,6 +32,7 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
     } else {
         scene->roots_.push_back(raw);
     }
+    raw->transform_->OnHierarchyChanged();
     return raw;
 }
 
@@ -45,6 +46,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !alive()) return;
     activeSelf_ = active;
+    transform_->OnHierarchyChanged();
     if (active)
         World::OnActivated(this);
     else

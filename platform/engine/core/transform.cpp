@@ -73,9 +73,10 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     GameObject* self = gameObject();
-    if (parent_) {
-        std::erase(parent_->children_, this);
+    if (Transform* old = parent_) {
+        std::erase(old->children_, this);
         parent_ = nullptr;
+        old->OnHierarchyChanged();
     } else if (Scene* scene = self->scene()) {
         std::erase(scene->roots_, self);
     }
@@ -117,6 +118,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    OnHierarchyChanged();
 
     bool nowActive = self->activeInHierarchy();
     if (nowActive && !wasActive) World::OnActivated(self);
@@ -149,6 +151,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (Scene* scene = gameObject()->scene()) {
         MoveTo(scene->roots_, gameObject(), index);
     }
+    OnHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -2,6 +2,28 @@
 
 namespace engine {
 
+void ContentSizeFitter::SetHorizontalFit(FitMode fit) {
+    horizontalFit_ = fit;
+    SetLayoutDirty();
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode fit) {
+    verticalFit_ = fit;
+    SetLayoutDirty();
+}
+
+void ContentSizeFitter::OnEnable() {
+    SetLayoutDirty();
+}
+
+void ContentSizeFitter::OnDisable() {
+    SetLayoutDirty();
+}
+
+void ContentSizeFitter::SetLayoutDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+}
+
 void ContentSizeFitter::Fit(RectTransform::Axis axis, FitMode fit) {
     auto* rect = dynamic_cast<RectTransform*>(transform());
     if (!rect || fit == FitMode::Unconstrained) return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_canvas.h"
 
 namespace engine {
 
@@ -40,6 +41,14 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rect, RectTransform::
         size = std::max(size, axis == RectTransform::Axis::Horizontal ? e->preferredWidth()
                                                                       : e->preferredHeight());
     return size;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect) return;
+    Canvas* root = nullptr;
+    for (Transform* t = rect; t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    if (root) root->SetLayoutDirty();
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {

@@ -14,6 +14,33 @@ int Index(Axis axis) {
 }
 }  // namespace
 
+void HorizontalOrVerticalLayoutGroup::SetPadding(RectOffset padding) {
+    padding_ = padding;
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
+    spacing_ = spacing;
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    childAlignment_ = alignment;
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::OnEnable() {
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::OnDisable() {
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+}
+
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform()->children())
