@@ -110,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         to->roots_.push_back(self);
     }
+    self->UpdateActiveInHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -177,6 +177,29 @@ TEST_F(ObjectLifetimeTest, ActiveSelfAndActiveInHierarchy) {
     EXPECT_FALSE(child->activeInHierarchy());
 }
 
+TEST_F(ObjectLifetimeTest, ActiveInHierarchyFollowsTheWholeSubtreeThroughMovesAndFlags) {
+    GameObject* on = GameObject::Create("on");
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* child = GameObject::Create("child", on->transform());
+    GameObject* grandchild = GameObject::Create("grandchild", child->transform());
+    GameObject* bornOff = GameObject::Create("bornOff", off->transform());
+    EXPECT_FALSE(bornOff->activeInHierarchy());
+
+    child->transform()->SetParent(off->transform());
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    off->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    EXPECT_TRUE(bornOff->activeInHierarchy());
+    child->SetActive(false);
+    off->SetActive(false);
+    off->SetActive(true);
+    EXPECT_FALSE(grandchild->activeInHierarchy());  // its parent is still off
+    child->transform()->SetParent(nullptr);
+    child->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+}
+
 TEST_F(ObjectLifetimeTest, ComponentLookups) {
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a", root->transform());
