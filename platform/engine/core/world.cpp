@@ -67,7 +67,7 @@ void CollectHierarchy(GameObject* root, std::vector<GameObject*>& out) {
 }
 
 bool IsTransform(const Component* c) {
-    return dynamic_cast<const Transform*>(c) != nullptr;
+    return ComponentCast<Transform>(c) != nullptr;
 }
 
 }  // namespace

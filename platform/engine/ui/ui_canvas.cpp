@@ -85,7 +85,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 Camera* Canvas::eventCamera() const {

@@ -21,11 +21,11 @@ void ContentSizeFitter::OnDisable() {
 }
 
 void ContentSizeFitter::SetLayoutDirty() {
-    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+    LayoutRebuilder::MarkLayoutForRebuild(ComponentCast<RectTransform>(transform()));
 }
 
 void ContentSizeFitter::Fit(RectTransform::Axis axis, FitMode fit) {
-    auto* rect = dynamic_cast<RectTransform*>(transform());
+    auto* rect = ComponentCast<RectTransform>(transform());
     if (!rect || fit == FitMode::Unconstrained) return;
     rect->SetSizeWithCurrentAnchors(axis, LayoutUtility::GetPreferredSize(rect, axis));
 }

@@ -15,13 +15,13 @@ std::vector<I*> Enabled(const GameObject* object) {
     std::vector<I*> out;
     for (auto& c : object->components())
         if (c->alive() && c->enabled())
-            if (auto* i = dynamic_cast<I*>(c.get())) out.push_back(i);
+            if (auto* i = ComponentCast<I>(c.get())) out.push_back(i);
     return out;
 }
 
 void Collect(Transform* transform, std::vector<RectTransform*>& out) {
     if (!transform->gameObject()->activeSelf()) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(transform)) out.push_back(rect);
+    if (auto* rect = ComponentCast<RectTransform>(transform)) out.push_back(rect);
     for (Transform* child : transform->children())
         Collect(child, out);
 }

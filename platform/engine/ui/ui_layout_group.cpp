@@ -38,13 +38,13 @@ void HorizontalOrVerticalLayoutGroup::OnDisable() {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayoutDirty() {
-    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+    LayoutRebuilder::MarkLayoutForRebuild(ComponentCast<RectTransform>(transform()));
 }
 
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform()->children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child))
+        if (auto* rect = ComponentCast<RectTransform>(child))
             if (rect->gameObject()->activeSelf()) out.push_back(rect);
     return out;
 }
@@ -70,7 +70,7 @@ float HorizontalOrVerticalLayoutGroup::preferredHeight() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Place(Axis axis) {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = ComponentCast<RectTransform>(transform());
     if (!self) return;
     int i = Index(axis);
     bool along = (axis == Axis::Vertical) == vertical_;

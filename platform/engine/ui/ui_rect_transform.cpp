@@ -14,7 +14,7 @@ bool Same(Vector2 a, Vector2 b) {
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return ComponentCast<RectTransform>(parent());
 }
 
 Rect RectTransform::rect() const {
@@ -60,7 +60,7 @@ void RectTransform::Sync() const {
 void RectTransform::SyncTree() const {
     SyncSelf();
     for (Transform* child : children())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->SyncTree();
+        if (auto* r = ComponentCast<RectTransform>(child)) r->SyncTree();
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {

@@ -23,6 +23,13 @@ class ObjectLifetimeTest : public testsupport::WorldTest {
 
 struct Marker : engine::Component {};
 struct OtherMarker : engine::Component {};
+struct Sized {
+    virtual ~Sized() = default;
+    virtual int size() const = 0;
+};
+struct SizedMarker : Marker, Sized {
+    int size() const override { return 3; }
+};
 
 TEST_F(ObjectLifetimeTest, DestroyMarksAtOnceAndFreesAtTheEndOfTheFrame) {
     GameObject* a = GameObject::Create("a");
@@ -198,6 +205,24 @@ TEST_F(ObjectLifetimeTest, ActiveInHierarchyFollowsTheWholeSubtreeThroughMovesAn
     child->transform()->SetParent(nullptr);
     child->SetActive(true);
     EXPECT_TRUE(grandchild->activeInHierarchy());
+}
+
+TEST_F(ObjectLifetimeTest, ComponentCastAnswersTheSameForEveryComponentOfAType) {
+    GameObject* object = GameObject::Create("object");
+    engine::Component* components[] = {object->AddComponent<SizedMarker>(),
+                                       object->AddComponent<SizedMarker>(),
+                                       object->AddComponent<Marker>()};
+    for (engine::Component* c : components) {
+        const bool sized = c != components[2];
+        EXPECT_EQ(engine::ComponentCast<Marker>(c), c);
+        EXPECT_EQ(engine::ComponentCast<SizedMarker>(c) != nullptr, sized);
+        EXPECT_EQ(engine::ComponentCast<Sized>(c), dynamic_cast<Sized*>(c));
+        EXPECT_EQ(engine::ComponentCast<OtherMarker>(c), nullptr);
+        EXPECT_EQ(engine::ComponentCast<engine::Transform>(c), nullptr);
+    }
+    EXPECT_EQ(engine::ComponentCast<Sized>(components[1])->size(), 3);
+    EXPECT_EQ(object->GetComponents<Sized>().size(), 2u);
+    EXPECT_EQ(engine::ComponentCast<engine::Transform>(object->transform()), object->transform());
 }
 
 TEST_F(ObjectLifetimeTest, ComponentLookups) {
