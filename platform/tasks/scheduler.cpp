@@ -38,6 +38,8 @@ struct SchedulerState {
 
     std::vector<std::shared_ptr<WaitNode>> waits;
     std::vector<std::shared_ptr<WaitNode>> endOfFrameWaits;
+    // Lists a poll works in, kept between polls so that a steady frame allocates none.
+    std::vector<std::shared_ptr<WaitNode>> spareWaits[2];
     std::vector<Ready> ready;
     std::vector<std::weak_ptr<CoreBase>> pendingKills;
     std::unordered_map<CoreBase*, std::weak_ptr<CoreBase>> live;
@@ -81,8 +83,10 @@ void Resume(const std::shared_ptr<WaitNode>& node) {
 
 void Poll(std::vector<std::shared_ptr<WaitNode>>& list) {
     auto nodes = std::move(list);
+    list = std::move(S().spareWaits[0]);
     list.clear();
-    std::vector<std::shared_ptr<WaitNode>> kept;
+    auto kept = std::move(S().spareWaits[1]);
+    kept.clear();
     int frame = engine::Time::frameCount();
     for (auto& node : nodes) {
         if (node->dead) continue;
@@ -109,6 +113,10 @@ void Poll(std::vector<std::shared_ptr<WaitNode>>& list) {
     }
     // Waits added while resuming come after the ones kept.
     kept.insert(kept.end(), list.begin(), list.end());
+    nodes.clear();
+    list.clear();
+    S().spareWaits[0] = std::move(nodes);
+    S().spareWaits[1] = std::move(list);
     list = std::move(kept);
 }
 
