@@ -1,14 +1,18 @@
 // One headless frame of the busiest level: the last red-light-green-light level (twelve computer
 // runners and the player) while the bot runs, started from the bootstrap scene as the executable
-// starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step().
-// Inside the frames, the dynamics world's own steps are timed too (from its pre-tick to its tick
-// callback): "frame_per_bullet" is a frame's time over the bullet work in it.
+// starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step() and
+// counts the heap allocations made inside it. Inside the frames, the dynamics world's own steps
+// are timed too (from its pre-tick to its tick callback): "frame_per_bullet" is a frame's time
+// over the bullet work in it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -27,6 +31,23 @@
 #include "flow/level_service.h"
 #include "physics/physics_world.h"
 #include "tools/game_bot.h"
+
+// Allocations while counting is on (the timed World::Step()s).
+std::atomic<bool> countAllocations{false};
+std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+    if (countAllocations.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -87,8 +108,7 @@ class Game {
             Frame();
         for (int frame = 0; frame < 120; ++frame)
             Frame();
-        World::AddPhaseHandler(Phase::FixedStep,
-                               [] {
+        World::AddPhaseHandler(Phase::FixedStep, [] {
             physics.total += Clock::now() - physics.started;
             ++physics.steps;
         });
@@ -102,7 +122,9 @@ class Game {
     Clock::duration TimedFrame() {
         bot_.Update();
         auto start = Clock::now();
+        countAllocations = true;
         World::Step();
+        countAllocations = false;
         return Clock::now() - start;
     }
 
@@ -139,6 +161,7 @@ void BM_GameFrame(benchmark::State& state) {
     physics.steps = 0;
     TimeBullet(engine::detail::PhysicsWorld::Get().dynamics());
     bullet.total = {};
+    allocations = 0;
     for (auto _ : state) {
         auto frame = game.TimedFrame();
         frames += frame;
@@ -157,6 +180,8 @@ void BM_GameFrame(benchmark::State& state) {
         std::chrono::duration<double>(physics.total) / std::chrono::duration<double>(frames);
     state.counters["frame_per_bullet"] =
         std::chrono::duration<double>(frames) / std::chrono::duration<double>(bullet.total);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

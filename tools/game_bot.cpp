@@ -37,11 +37,12 @@ GameState State() {
     return game ? game->CurrentGameState() : GameState::Ready;
 }
 
-// The menu when it is on screen and done appearing.
+// The menu when it is on screen and done appearing; kept while it lives.
 template <class Menu>
-Menu* ShownMenu() {
-    auto* menus = Service<Lumoworks::MenuSystem::MenuService>();
-    Menu* menu = menus ? menus->Get<Menu>() : nullptr;
+Menu* ShownMenu(engine::Ref<Menu>& kept) {
+    if (!kept)
+        if (auto* menus = Service<Lumoworks::MenuSystem::MenuService>()) kept = menus->Get<Menu>();
+    Menu* menu = kept.get();
     return menu && menu->IsVisible() && !menu->IsAppearing() ? menu : nullptr;
 }
 
@@ -100,23 +101,25 @@ void GameBot::TapWhenRead(const engine::Component& element) {
 }
 
 bool GameBot::AnswerScreens() {
-    auto* popups = Service<Lumoworks::PopupSystem::PopupService>();
-    if (auto* popup = popups ? popups->Get<Lumoworks::PopupSystem::RevealPopup>() : nullptr) {
+    if (!popup_)
+        if (auto* popups = Service<Lumoworks::PopupSystem::PopupService>())
+            popup_ = popups->Get<Lumoworks::PopupSystem::RevealPopup>();
+    if (auto* popup = popup_.get()) {
         engine::Button* button =
             options_.watchVideos ? popup->rewardedButton.get() : popup->noThanksButton.get();
         // The no-thanks button grows in during the countdown.
         if (button && button->transform()->localScale().x > 0.9f) TapWhenRead(*button);
         return true;
     }
-    if (auto* home = ShownMenu<Lumoworks::MenuSystem::HomeMenu>()) {
+    if (auto* home = ShownMenu(homeMenu_)) {
         if (home->tapToPlayButton) TapWhenRead(*home->tapToPlayButton);
         return true;
     }
-    if (auto* won = ShownMenu<Lumoworks::MenuSystem::GameWonMenu>()) {
+    if (auto* won = ShownMenu(wonMenu_)) {
         if (const engine::Component* button = Child(*won, "Continue")) TapWhenRead(*button);
         return true;
     }
-    if (auto* failed = ShownMenu<Lumoworks::MenuSystem::GameFailMenu>()) {
+    if (auto* failed = ShownMenu(failMenu_)) {
         if (const engine::Component* button =
                 Child(*failed, options_.retryFailed ? "Retry" : "Skip"))
             TapWhenRead(*button);

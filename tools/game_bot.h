@@ -7,11 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/object.h"
 #include "tools/finger.h"
 #include "tools/mini_game_strategy.h"
 
 namespace engine {
 class Component;
+}
+namespace Lumoworks::MenuSystem {
+class HomeMenu;
+class GameWonMenu;
+class GameFailMenu;
+}  // namespace Lumoworks::MenuSystem
+namespace Lumoworks::PopupSystem {
+class RevealPopup;
 }
 
 namespace tools {
@@ -50,6 +59,12 @@ class GameBot {
     void TapWhenRead(const engine::Component& element);
     // The strategy for the current level's kind, made on first use; nothing when none is known.
     MiniGameStrategy* CurrentStrategy();
+
+    // The screens it answers, kept across frames and looked for again once gone.
+    engine::Ref<Lumoworks::PopupSystem::RevealPopup> popup_;
+    engine::Ref<Lumoworks::MenuSystem::HomeMenu> homeMenu_;
+    engine::Ref<Lumoworks::MenuSystem::GameWonMenu> wonMenu_;
+    engine::Ref<Lumoworks::MenuSystem::GameFailMenu> failMenu_;
 
     BotOptions options_;
     std::map<std::string, std::unique_ptr<MiniGameStrategy>> strategies_;  // by level kind

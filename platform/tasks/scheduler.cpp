@@ -38,6 +38,10 @@ struct SchedulerState {
 
     std::vector<std::shared_ptr<WaitNode>> waits;
     std::vector<std::shared_ptr<WaitNode>> endOfFrameWaits;
+    // Lists a poll works in, kept between polls so that a steady frame allocates none.
+    std::vector<std::shared_ptr<WaitNode>> spareWaits[2];
+    // Waits that ended and that nothing holds any more, cleared, for the next waits to take.
+    std::vector<std::shared_ptr<WaitNode>> freeNodes;
     std::vector<Ready> ready;
     std::vector<std::weak_ptr<CoreBase>> pendingKills;
     std::unordered_map<CoreBase*, std::weak_ptr<CoreBase>> live;
@@ -81,8 +85,10 @@ void Resume(const std::shared_ptr<WaitNode>& node) {
 
 void Poll(std::vector<std::shared_ptr<WaitNode>>& list) {
     auto nodes = std::move(list);
+    list = std::move(S().spareWaits[0]);
     list.clear();
-    std::vector<std::shared_ptr<WaitNode>> kept;
+    auto kept = std::move(S().spareWaits[1]);
+    kept.clear();
     int frame = engine::Time::frameCount();
     for (auto& node : nodes) {
         if (node->dead) continue;
@@ -109,6 +115,15 @@ void Poll(std::vector<std::shared_ptr<WaitNode>>& list) {
     }
     // Waits added while resuming come after the ones kept.
     kept.insert(kept.end(), list.begin(), list.end());
+    for (auto& node : nodes)
+        if (node.use_count() == 1) {
+            *node = WaitNode{};
+            S().freeNodes.push_back(std::move(node));
+        }
+    nodes.clear();
+    list.clear();
+    S().spareWaits[0] = std::move(nodes);
+    S().spareWaits[1] = std::move(list);
     list = std::move(kept);
 }
 
@@ -147,6 +162,15 @@ void EndOfFrame() {
     Poll(S().endOfFrameWaits);
 }
 
+// A cleared wait, reused when one is free.
+std::shared_ptr<WaitNode> NewNode() {
+    auto& free = S().freeNodes;
+    if (free.empty()) return std::make_shared<WaitNode>();
+    auto node = std::move(free.back());
+    free.pop_back();
+    return node;
+}
+
 }  // namespace
 
 void Register(const std::shared_ptr<CoreBase>& core) {
@@ -156,7 +180,7 @@ void Register(const std::shared_ptr<CoreBase>& core) {
 std::shared_ptr<WaitNode> Suspend(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> h,
                                   std::function<bool()> ready, CancellationToken token,
                                   bool endOfFrame) {
-    auto node = std::make_shared<WaitNode>();
+    auto node = NewNode();
     node->core = core;
     node->handle = h;
     node->ready = std::move(ready);
@@ -171,7 +195,7 @@ std::shared_ptr<WaitNode> Suspend(const std::shared_ptr<CoreBase>& core, std::co
 
 std::shared_ptr<WaitNode> SuspendExternal(const std::shared_ptr<CoreBase>& core,
                                           std::coroutine_handle<> h) {
-    auto node = std::make_shared<WaitNode>();
+    auto node = NewNode();
     node->core = core;
     node->handle = h;
     core->wait = node;

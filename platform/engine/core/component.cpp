@@ -1,9 +1,21 @@
 #include "engine/core/component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 namespace engine {
+
+int Component::typeIndex() const {
+    if (typeIndex_ < 0) {
+        static std::unordered_map<std::type_index, int> indices;
+        typeIndex_ = indices.try_emplace(typeid(*this), static_cast<int>(indices.size()))
+                         .first->second;
+    }
+    return typeIndex_;
+}
 
 Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -48,6 +49,9 @@ class Component : public Object {
     // Hooks of one phase run sorted by this order, then by creation.
     virtual int ExecutionOrder() const { return 0; }
 
+    // A small number per dynamic type, the same for every component of that type.
+    int typeIndex() const;
+
     // Creation order across all components.
     uint64_t creationSequence() const { return sequence_; }
     bool awoken() const { return awoken_; }
@@ -77,6 +81,7 @@ class Component : public Object {
     friend struct EngineAccess;
 
     GameObject* gameObject_ = nullptr;
+    mutable int typeIndex_ = -1;  // taken on first use, once the dynamic type is complete
     uint64_t sequence_ = 0;
     uint8_t frameHooks_ = 0;  // a bit per FrameHook its type overrides
     bool enabled_ = true;
@@ -85,6 +90,27 @@ class Component : public Object {
     bool enableState_ = false;  // OnEnable delivered and not yet undone by OnDisable
     bool destroyQueued_ = false;
 };
+
+// The component as a T (a component class or an interface), or null. Whether a dynamic type is a
+// T is worked out once per pair of types, so a miss costs no dynamic_cast after the first.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    // Per dynamic type index: 0 not known yet, 1 is a T, 2 is not.
+    static std::vector<uint8_t> isA;
+    auto index = static_cast<size_t>(c->typeIndex());
+    if (index >= isA.size()) isA.resize(index + 1, 0);
+    if (isA[index] == 0) isA[index] = dynamic_cast<T*>(c) ? 1 : 2;
+    if (isA[index] == 2) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 // The FrameHook bits of the hooks T or one of its bases overrides.
 template <class T>

@@ -32,19 +32,25 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
     } else {
         scene->roots_.push_back(raw);
     }
+    raw->UpdateActiveInHierarchy();
+    raw->transform_->OnHierarchyChanged();
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (!alive()) return false;
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::UpdateActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    bool active = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (Transform* child : transform_->children())
+        child->gameObject()->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !alive()) return;
     activeSelf_ = active;
+    UpdateActiveInHierarchy();
+    transform_->OnHierarchyChanged();
     if (active)
         World::OnActivated(this);
     else

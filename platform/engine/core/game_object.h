@@ -34,7 +34,7 @@ class GameObject : public Object {
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_ && alive(); }
     void SetActive(bool active);
 
     template <class T, class... Args>
@@ -49,7 +49,7 @@ class GameObject : public Object {
     T* GetComponent() const {
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -57,7 +57,7 @@ class GameObject : public Object {
         std::vector<T*> out;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then the children depth first in hierarchy order.
@@ -89,6 +89,8 @@ class GameObject : public Object {
     static GameObject* Place(std::unique_ptr<GameObject> object, Transform* parent);
     void Attach(std::unique_ptr<Component> component, uint8_t frameHooks);
     void CollectHierarchy(std::vector<GameObject*>& out) const;
+    // Recomputes activeInHierarchy here and below after a change of the active flag or parent.
+    void UpdateActiveInHierarchy();
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
@@ -96,6 +98,7 @@ class GameObject : public Object {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // this and every parent active
     Event<> deactivated_;
 };
 

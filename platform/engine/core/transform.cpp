@@ -104,9 +104,10 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     GameObject* self = gameObject();
-    if (parent_) {
-        std::erase(parent_->children_, this);
+    if (Transform* old = parent_) {
+        std::erase(old->children_, this);
         parent_ = nullptr;
+        old->OnHierarchyChanged();
     } else if (Scene* scene = self->scene()) {
         std::erase(scene->roots_, self);
     }
@@ -142,6 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         to->roots_.push_back(self);
     }
     Moved();
+    self->UpdateActiveInHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -151,6 +153,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
         Moved();
     }
+    OnHierarchyChanged();
 
     bool nowActive = self->activeInHierarchy();
     if (nowActive && !wasActive) World::OnActivated(self);
@@ -183,6 +186,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (Scene* scene = gameObject()->scene()) {
         MoveTo(scene->roots_, gameObject(), index);
     }
+    OnHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -91,6 +91,11 @@ class Transform : public Component {
     // A descendant by "name" or "child/grandchild" path.
     Transform* Find(const std::string& path) const;
 
+  protected:
+    // The hierarchy around the transform changed: its parent, its place among its siblings or its
+    // object's active flag; on a parent, a child came, went or moved.
+    virtual void OnHierarchyChanged() {}
+
   private:
     friend class GameObject;
     friend class Scene;

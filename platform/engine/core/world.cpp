@@ -37,10 +37,39 @@ void Guarded(Component* c, const char* hook, F&& f) {
     }
 }
 
+// A list for one pass over a copy of something that may change during the pass, kept in the
+// world between passes so that a steady frame allocates none (a nested pass takes a fresh one).
+template <class T>
+class Scratch {
+  public:
+    explicit Scratch(std::vector<T>& kept) : kept_(kept), list_(std::move(kept)) { list_.clear(); }
+    ~Scratch() {
+        list_.clear();
+        kept_ = std::move(list_);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& list() { return list_; }
+
+  private:
+    std::vector<T>& kept_;
+    std::vector<T> list_;
+};
+
 void RunPhase(Phase phase) {
-    auto handlers = State().phases[static_cast<int>(phase)];
-    for (auto& h : handlers)
+    auto i = static_cast<int>(phase);
+    Scratch<detail::PhaseHandler> handlers(State().phaseScratch[i]);
+    handlers.list().assign(State().phases[i].begin(), State().phases[i].end());
+    for (auto& h : handlers.list())
         h.handler();
+}
+
+// The components of the list, into the scratch list.
+std::vector<Component*>& Snapshot(const std::vector<detail::ComponentEntry>& list,
+                                  Scratch<Component*>& scratch) {
+    for (auto& e : list)
+        scratch.list().push_back(e.component);
+    return scratch.list();
 }
 
 std::vector<Component*> Snapshot(const std::vector<detail::ComponentEntry>& list) {
@@ -67,7 +96,7 @@ void CollectHierarchy(GameObject* root, std::vector<GameObject*>& out) {
 }
 
 bool IsTransform(const Component* c) {
-    return dynamic_cast<const Transform*>(c) != nullptr;
+    return ComponentCast<Transform>(c) != nullptr;
 }
 
 }  // namespace
@@ -77,7 +106,8 @@ using A = EngineAccess;
 namespace {
 
 void StartPending() {
-    for (Component* c : Snapshot()) {
+    Scratch<Component*> scratch(State().componentScratch[static_cast<int>(FrameHook::Count)]);
+    for (Component* c : Snapshot(State().components, scratch)) {
         if (A::started(c) || !Receives(c) || !A::enableState(c)) continue;
         A::started(c) = true;
         Guarded(c, "Start", [&] { c->Start(); });
@@ -86,7 +116,9 @@ void StartPending() {
 
 template <class F>
 void ForEachStarted(FrameHook hook, const char* name, F&& f) {
-    for (Component* c : Snapshot(State().hooked[static_cast<int>(hook)])) {
+    const auto i = static_cast<int>(hook);
+    Scratch<Component*> scratch(State().componentScratch[i]);
+    for (Component* c : Snapshot(State().hooked[i], scratch)) {
         if (!A::started(c) || !Receives(c) || !A::enableState(c)) continue;
         Guarded(c, name, [&] { f(c); });
     }

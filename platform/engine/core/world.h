@@ -101,7 +101,7 @@ T* FindObjectOfType(bool includeInactive = false) {
         if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
         for (auto& c : o->components()) {
             if (!c->alive()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         }
     }
     return nullptr;
@@ -114,7 +114,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         if (!o->alive() || (!includeInactive && !o->activeInHierarchy())) continue;
         for (auto& c : o->components())
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }

@@ -109,6 +109,10 @@ struct WorldState {
     std::chrono::steady_clock::time_point lastWallTime{};
 
     std::vector<PhaseHandler> phases[static_cast<int>(Phase::Count)];
+    // Kept between frames for the frame loop's passes: handlers per phase; components per frame
+    // hook, and for the start pass last.
+    std::vector<PhaseHandler> phaseScratch[static_cast<int>(Phase::Count)];
+    std::vector<Component*> componentScratch[static_cast<int>(FrameHook::Count) + 1];
     int nextPhaseId = 1;
 
     std::vector<BuildEntry> buildList;

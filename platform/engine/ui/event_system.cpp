@@ -31,7 +31,7 @@ bool Execute(GameObject* object, Call call) {
     std::vector<std::pair<Ref<Component>, Handler*>> handlers;
     for (auto& c : object->components())
         if (c->alive() && c->isActiveAndEnabled())
-            if (auto* h = dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get(), h);
+            if (auto* h = ComponentCast<Handler>(c.get())) handlers.emplace_back(c.get(), h);
     for (auto& [component, handler] : handlers)
         if (component && component->isActiveAndEnabled()) call(*handler);
     return !handlers.empty();
@@ -40,7 +40,7 @@ bool Execute(GameObject* object, Call call) {
 template <class Handler>
 bool HasHandler(const GameObject* object) {
     for (auto& c : object->components())
-        if (c->alive() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->alive() && c->isActiveAndEnabled() && ComponentCast<Handler>(c.get())) return true;
     return false;
 }
 

@@ -85,7 +85,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 Camera* Canvas::eventCamera() const {
@@ -133,6 +133,10 @@ void Canvas::Fit() {
 
 void Canvas::UpdateRoot() {
     Fit();
+    if (!layoutDirty_) return;
+    // A change the rebuild makes marks again, so the next update rebuilds once more until the
+    // layout settles.
+    layoutDirty_ = false;
     if (RectTransform* rt = rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }
 
@@ -149,6 +153,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Fit();
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void Canvas::LateUpdate() {

@@ -54,8 +54,11 @@ class Canvas : public Component {
     // earlier siblings before later ones.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
-    // Fits every root canvas to the screen and rebuilds its layout (done every frame).
+    // Fits every root canvas to the screen and rebuilds its layout when marked for a rebuild
+    // (done every frame).
     static void ForceUpdateCanvases();
+    // Marks a root canvas's layout for a rebuild (see LayoutRebuilder::MarkLayoutForRebuild).
+    void SetLayoutDirty() { layoutDirty_ = true; }
 
     void Awake() override;
     void OnEnable() override;
@@ -64,7 +67,7 @@ class Canvas : public Component {
   private:
     // Fits a root screen-space canvas to the screen.
     void Fit();
-    // The root canvas fitted and its layout rebuilt.
+    // The root canvas fitted and its layout rebuilt when marked.
     void UpdateRoot();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
@@ -73,6 +76,7 @@ class Canvas : public Component {
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
+    bool layoutDirty_ = true;
 };
 
 }  // namespace engine

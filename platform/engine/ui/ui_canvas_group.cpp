@@ -13,8 +13,9 @@ namespace {
 template <class Visit>
 void ForEachGroup(const Transform* transform, Visit visit) {
     for (const Transform* t = transform; t; t = t->parent()) {
-        for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (auto& c : t->gameObject()->components()) {
+            auto* group = ComponentCast<CanvasGroup>(c.get());
+            if (!group || !group->alive() || !group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups()) return;
         }
     }

@@ -12,14 +12,18 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode horizontalFit() const { return horizontalFit_; }
-    void SetHorizontalFit(FitMode fit) { horizontalFit_ = fit; }
+    void SetHorizontalFit(FitMode fit);
     FitMode verticalFit() const { return verticalFit_; }
-    void SetVerticalFit(FitMode fit) { verticalFit_ = fit; }
+    void SetVerticalFit(FitMode fit);
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
+    void SetLayoutDirty();
     void Fit(RectTransform::Axis axis, FitMode fit);
 
     FitMode horizontalFit_ = FitMode::Unconstrained;

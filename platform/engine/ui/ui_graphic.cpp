@@ -14,7 +14,7 @@ Canvas* Graphic::canvas() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 Color Graphic::drawColor() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_canvas.h"
 
 namespace engine {
 
@@ -14,13 +15,13 @@ std::vector<I*> Enabled(const GameObject* object) {
     std::vector<I*> out;
     for (auto& c : object->components())
         if (c->alive() && c->enabled())
-            if (auto* i = dynamic_cast<I*>(c.get())) out.push_back(i);
+            if (auto* i = ComponentCast<I>(c.get())) out.push_back(i);
     return out;
 }
 
 void Collect(Transform* transform, std::vector<RectTransform*>& out) {
     if (!transform->gameObject()->activeSelf()) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(transform)) out.push_back(rect);
+    if (auto* rect = ComponentCast<RectTransform>(transform)) out.push_back(rect);
     for (Transform* child : transform->children())
         Collect(child, out);
 }
@@ -40,6 +41,14 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rect, RectTransform::
         size = std::max(size, axis == RectTransform::Axis::Horizontal ? e->preferredWidth()
                                                                       : e->preferredHeight());
     return size;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect) return;
+    Canvas* root = nullptr;
+    for (Transform* t = rect; t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    if (root) root->SetLayoutDirty();
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {

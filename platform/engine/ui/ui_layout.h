@@ -41,6 +41,9 @@ class LayoutUtility {
 
 class LayoutRebuilder {
   public:
+    // Something the layout of the rectangle depends on changed: its root canvas rebuilds its
+    // layout at its next update (late update, or a hit test before).
+    static void MarkLayoutForRebuild(RectTransform* rect);
     // Lays out the rectangle and the active rectangles under it now. Horizontal first, then
     // vertical (a wrapped text's height follows its width); per axis the self-sizing controllers
     // bottom-up (so a parent sees its children's sizes), then the layout groups top-down.

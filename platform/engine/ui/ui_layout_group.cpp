@@ -14,10 +14,37 @@ int Index(Axis axis) {
 }
 }  // namespace
 
+void HorizontalOrVerticalLayoutGroup::SetPadding(RectOffset padding) {
+    padding_ = padding;
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
+    spacing_ = spacing;
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    childAlignment_ = alignment;
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::OnEnable() {
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::OnDisable() {
+    SetLayoutDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayoutDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(ComponentCast<RectTransform>(transform()));
+}
+
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform()->children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child))
+        if (auto* rect = ComponentCast<RectTransform>(child))
             if (rect->gameObject()->activeSelf()) out.push_back(rect);
     return out;
 }
@@ -43,7 +70,7 @@ float HorizontalOrVerticalLayoutGroup::preferredHeight() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Place(Axis axis) {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = ComponentCast<RectTransform>(transform());
     if (!self) return;
     int i = Index(axis);
     bool along = (axis == Axis::Vertical) == vertical_;

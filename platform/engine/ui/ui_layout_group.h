@@ -22,11 +22,11 @@ class HorizontalOrVerticalLayoutGroup : public Component,
                                         public ILayoutElement {
   public:
     const RectOffset& padding() const { return padding_; }
-    void SetPadding(RectOffset padding) { padding_ = padding; }
+    void SetPadding(RectOffset padding);
     float spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing);
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment);
 
     // The padding around the children (and the spacing between them along the group's axis).
     float preferredWidth() const override;
@@ -34,10 +34,14 @@ class HorizontalOrVerticalLayoutGroup : public Component,
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
   private:
+    void SetLayoutDirty();
     std::vector<RectTransform*> Children() const;
     float Preferred(RectTransform::Axis axis) const;
     void Place(RectTransform::Axis axis);

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_rect_transform.h"
 
+#include "engine/ui/ui_layout.h"
+
 namespace engine {
 
 namespace {
@@ -12,7 +14,7 @@ bool Same(Vector2 a, Vector2 b) {
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return ComponentCast<RectTransform>(parent());
 }
 
 Rect RectTransform::rect() const {
@@ -58,7 +60,7 @@ void RectTransform::Sync() const {
 void RectTransform::SyncTree() const {
     SyncSelf();
     for (Transform* child : children())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->SyncTree();
+        if (auto* r = ComponentCast<RectTransform>(child)) r->SyncTree();
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
@@ -66,6 +68,7 @@ void RectTransform::SetAnchorMin(Vector2 anchor) {
     Sync();
     anchorMin_ = anchor;
     SyncTree();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
@@ -73,6 +76,7 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
     Sync();
     anchorMax_ = anchor;
     SyncTree();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
@@ -80,6 +84,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
     Sync();
     pivot_ = pivot;
     SyncTree();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -89,8 +94,10 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     Sync();
+    bool moved = !Same(anchoredPosition_, position);
     anchoredPosition_ = position;
     Place();
+    if (moved) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
@@ -98,6 +105,7 @@ void RectTransform::SetSizeDelta(Vector2 size) {
     Sync();
     sizeDelta_ = size;
     SyncTree();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -127,6 +135,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 delta = sizeDelta_;
     delta[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
     SetSizeDelta(delta);
+}
+
+void RectTransform::OnHierarchyChanged() {
+    LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

@@ -44,6 +44,9 @@ class RectTransform : public Transform {
     // The parent when it is a rectangle transform.
     RectTransform* parentRect() const;
 
+  protected:
+    void OnHierarchyChanged() override;
+
   private:
     // The anchor reference point in the parent's local space.
     Vector2 AnchorReference() const;

@@ -15,7 +15,7 @@ Bounds BoundsOf(const Rect& r) {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport_.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 Bounds ScrollRect::ContentBounds(const RectTransform* view) const {

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_text.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect_transform.h"
 #include "engine/ui/ui_rect_transform_utility.h"
 
@@ -15,15 +16,45 @@ bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 }  // namespace
 
 void Text::SetText(std::string text) {
+    if (text == text_) return;
     text_ = std::move(text);
     parsed_.reset();
     laidOutWith_.reset();
+    SetLayoutDirty();
 }
 
 void Text::SetRichText(bool rich) {
     richText_ = rich;
     parsed_.reset();
     laidOutWith_.reset();
+    SetLayoutDirty();
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+    SetLayoutDirty();
+}
+
+void Text::SetEnableWordWrapping(bool wrap) {
+    enableWordWrapping_ = wrap;
+    SetLayoutDirty();
+}
+
+void Text::SetCharacterSpacing(float spacing) {
+    characterSpacing_ = spacing;
+    SetLayoutDirty();
+}
+
+void Text::OnEnable() {
+    SetLayoutDirty();
+}
+
+void Text::OnDisable() {
+    SetLayoutDirty();
+}
+
+void Text::SetLayoutDirty() const {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void Text::SetFontSize(float size) {
@@ -33,6 +64,7 @@ void Text::SetFontSize(float size) {
         return;
     }
     fontSize_ = size;
+    SetLayoutDirty();
 }
 
 const ParsedText& Text::Parsed() const {

@@ -22,14 +22,14 @@ class Text : public Graphic, public ILayoutElement {
     // Must be positive.
     void SetFontSize(float size);
     TextAnchor alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment);
     bool enableWordWrapping() const { return enableWordWrapping_; }
-    void SetEnableWordWrapping(bool wrap) { enableWordWrapping_ = wrap; }
+    void SetEnableWordWrapping(bool wrap);
     bool richText() const { return richText_; }
     void SetRichText(bool rich);
     // Hundredths of the font size added after each character.
     float characterSpacing() const { return characterSpacing_; }
-    void SetCharacterSpacing(float spacing) { characterSpacing_ = spacing; }
+    void SetCharacterSpacing(float spacing);
 
     // Each paragraph on one line.
     float preferredWidth() const override;
@@ -45,7 +45,12 @@ class Text : public Graphic, public ILayoutElement {
     // canvas's event camera (null for an overlay canvas).
     int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
+    // The preferred size may have changed.
+    void SetLayoutDirty() const;
     const ParsedText& Parsed() const;
     TextLayoutSettings Settings() const;
 

@@ -11,7 +11,9 @@ namespace tools {
 namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
 
 void RedLightGreenLightStrategy::Play(BotFinger& finger) {
-    auto* round = engine::FindObjectOfType<rlgl::RedLightGreenLightMiniGameHandler>();
+    if (!round_ || !round_->gameObject()->activeInHierarchy())
+        round_ = engine::FindObjectOfType<rlgl::RedLightGreenLightMiniGameHandler>();
+    rlgl::RedLightGreenLightMiniGameHandler* round = round_.get();
     rlgl::Player* player = round ? round->SpawnedPlayer() : nullptr;
     rlgl::Radar* doll = round ? round->radar.get() : nullptr;
     const bool racing = player && doll && player->characterState != rlgl::CharacterState::Dead &&

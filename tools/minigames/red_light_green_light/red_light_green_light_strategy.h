@@ -1,8 +1,13 @@
 #pragma once
 // The bot's red-light-green-light: it holds the finger down on green and lifts it before red.
 
+#include "engine/core/object.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game.h"
 #include "tools/mini_game_strategy.h"
+
+namespace Lumoworks::MiniGames::RedLightGreenLight {
+class RedLightGreenLightMiniGameHandler;
+}
 
 namespace tools {
 
@@ -23,6 +28,8 @@ class RedLightGreenLightStrategy : public MiniGameStrategy {
 
   private:
     Options options_;
+    // The round being played, kept while its object lives and is active.
+    engine::Ref<Lumoworks::MiniGames::RedLightGreenLight::RedLightGreenLightMiniGameHandler> round_;
 };
 
 }  // namespace tools

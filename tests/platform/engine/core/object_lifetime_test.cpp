@@ -23,6 +23,13 @@ class ObjectLifetimeTest : public testsupport::WorldTest {
 
 struct Marker : engine::Component {};
 struct OtherMarker : engine::Component {};
+struct Sized {
+    virtual ~Sized() = default;
+    virtual int size() const = 0;
+};
+struct SizedMarker : Marker, Sized {
+    int size() const override { return 3; }
+};
 
 TEST_F(ObjectLifetimeTest, DestroyMarksAtOnceAndFreesAtTheEndOfTheFrame) {
     GameObject* a = GameObject::Create("a");
@@ -175,6 +182,47 @@ TEST_F(ObjectLifetimeTest, ActiveSelfAndActiveInHierarchy) {
     EXPECT_TRUE(child->activeInHierarchy());
     Destroy(child);
     EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST_F(ObjectLifetimeTest, ActiveInHierarchyFollowsTheWholeSubtreeThroughMovesAndFlags) {
+    GameObject* on = GameObject::Create("on");
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* child = GameObject::Create("child", on->transform());
+    GameObject* grandchild = GameObject::Create("grandchild", child->transform());
+    GameObject* bornOff = GameObject::Create("bornOff", off->transform());
+    EXPECT_FALSE(bornOff->activeInHierarchy());
+
+    child->transform()->SetParent(off->transform());
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    off->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    EXPECT_TRUE(bornOff->activeInHierarchy());
+    child->SetActive(false);
+    off->SetActive(false);
+    off->SetActive(true);
+    EXPECT_FALSE(grandchild->activeInHierarchy());  // its parent is still off
+    child->transform()->SetParent(nullptr);
+    child->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+}
+
+TEST_F(ObjectLifetimeTest, ComponentCastAnswersTheSameForEveryComponentOfAType) {
+    GameObject* object = GameObject::Create("object");
+    engine::Component* components[] = {object->AddComponent<SizedMarker>(),
+                                       object->AddComponent<SizedMarker>(),
+                                       object->AddComponent<Marker>()};
+    for (engine::Component* c : components) {
+        const bool sized = c != components[2];
+        EXPECT_EQ(engine::ComponentCast<Marker>(c), c);
+        EXPECT_EQ(engine::ComponentCast<SizedMarker>(c) != nullptr, sized);
+        EXPECT_EQ(engine::ComponentCast<Sized>(c), dynamic_cast<Sized*>(c));
+        EXPECT_EQ(engine::ComponentCast<OtherMarker>(c), nullptr);
+        EXPECT_EQ(engine::ComponentCast<engine::Transform>(c), nullptr);
+    }
+    EXPECT_EQ(engine::ComponentCast<Sized>(components[1])->size(), 3);
+    EXPECT_EQ(object->GetComponents<Sized>().size(), 2u);
+    EXPECT_EQ(engine::ComponentCast<engine::Transform>(object->transform()), object->transform());
 }
 
 TEST_F(ObjectLifetimeTest, ComponentLookups) {

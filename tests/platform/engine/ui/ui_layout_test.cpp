@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_content_size_fitter.h"
@@ -115,6 +117,71 @@ TEST_F(LayoutTest, FittedGroupSeesItsFittedChildrenInOneRebuild) {
     ExpectNear(WorldBox(a->rectTransform()).first, {105, 105, 0});
     ExpectNear(WorldBox(b->rectTransform()).first, {137, 105, 0});
     ExpectNear(WorldBox(b->rectTransform()).second, {181, 129, 0});
+}
+
+// A laid-out column of two fitted labels; a rebuild puts "first" back where the column places it.
+struct Column {
+    RectTransform* group;
+    engine::VerticalLayoutGroup* layout;
+    ContentSizeFitter* fitter;
+    Text* first;
+    Text* second;
+};
+
+struct ChangeCase {
+    const char* what;
+    std::function<void(Column&)> change;
+};
+
+TEST_F(LayoutTest, CanvasRebuildsOnlyAfterAChangeOfLayout) {
+    Column column{};
+    column.group = MakeBox("group", canvas, 100, 100, 10, 10);
+    column.layout = column.group->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column.fitter = column.group->gameObject()->AddComponent<ContentSizeFitter>();
+    column.fitter->SetVerticalFit(Fit::PreferredSize);
+    column.first = Label("first", column.group, "ab", Fit::PreferredSize, Fit::PreferredSize);
+    column.second = Label("second", column.group, "abcd", Fit::PreferredSize, Fit::PreferredSize);
+    engine::World::Step();
+    ExpectNear(column.group->rect().size(), {10, 48});
+    engine::World::Step();  // settles what the first rebuild set
+
+    RectTransform* first = column.first->rectTransform();
+    // Moved through the Transform API, which a rebuild undoes; a steady frame leaves it there.
+    auto displace = [&] {
+        first->SetLocalPosition(first->localPosition() + Vector3(0, 500, 0));
+        return first->localPosition();
+    };
+    Vector3 displaced = displace();
+    engine::World::Step();
+    ExpectNear(first->localPosition(), displaced);
+
+    const ChangeCase cases[] = {
+        {"text", [](Column& c) { c.second->SetText("abcdef"); }},
+        {"font size", [](Column& c) { c.second->SetFontSize(30); }},
+        {"text disabled", [](Column& c) { c.second->SetEnabled(false); }},
+        {"spacing", [](Column& c) { c.layout->SetSpacing(4); }},
+        {"padding", [](Column& c) { c.layout->SetPadding({1, 2, 3, 4}); }},
+        {"alignment", [](Column& c) { c.layout->SetChildAlignment(TextAnchor::UpperRight); }},
+        {"fit", [](Column& c) { c.fitter->SetHorizontalFit(Fit::PreferredSize); }},
+        {"size", [](Column& c) { c.group->SetSizeDelta({300, 48}); }},
+        {"child added", [](Column& c) { MakeBox("third", c.group, 0, 0, 20, 20); }},
+        {"child deactivated", [](Column& c) { c.second->gameObject()->SetActive(false); }},
+        {"child activated", [](Column& c) { c.second->gameObject()->SetActive(true); }},
+        {"order", [](Column& c) { c.first->transform()->SetAsLastSibling(); }},
+        {"child removed", [](Column& c) { c.second->transform()->SetParent(nullptr); }},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        displaced = displace();
+        c.change(column);
+        engine::World::Step();
+        EXPECT_GT((first->localPosition() - displaced).magnitude(), 100);
+        // What the rebuild set needs no second rebuild once settled.
+        engine::World::Step();
+        displaced = displace();
+        engine::World::Step();
+        ExpectNear(first->localPosition(), displaced);
+    }
 }
 
 TEST_F(LayoutTest, PreferredSizeWithoutElementsIsZero) {
