@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine::detail {
 
@@ -73,6 +74,7 @@ void ContactEvents::Send(Collider* self, Collider* other, Rigidbody* body, const
     if (!event.trigger) collision = Seen(self, other, event.data, selfIsA);
     for (Component* r : receivers) {
         if (!r->alive() || !r->awoken() || !r->isActiveAndEnabled()) continue;
+        World::OwnerScope owner(r);
         try {
             if (event.trigger) {
                 if (event.hook == Hook::Enter)
