@@ -30,9 +30,9 @@ Run PlayLevels(int levels) {
         fs::temp_directory_path() / ("lumo-run-bench-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     const std::string output = dataDir.string() + ".out";
-    std::vector<std::string> args = {LUMO_GAME_BINARY, "--headless",       "--levels",
-                                     std::to_string(levels), "--seed", "7", "--data-dir",
-                                     dataDir.string()};
+    std::vector<std::string> args = {LUMO_GAME_BINARY,       "--headless",    "--levels",
+                                     std::to_string(levels), "--seed",        "7",
+                                     "--data-dir",           dataDir.string()};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -50,7 +50,8 @@ Run PlayLevels(int levels) {
     struct rusage usage {};
     ::wait4(pid, &status, 0, &usage);
     Run run;
-    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMemoryKb = usage.ru_maxrss;
     // "Quit after N frames (S s simulated)"
     std::ifstream in(output);

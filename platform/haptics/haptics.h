@@ -1,6 +1,6 @@
 #pragma once
-// Haptic feedback: short patterns of named kinds. There is no device here, so every played
-// pattern is recorded (the latest ones); an effect counts as running for its length in unscaled time.
+// Haptic feedback: short patterns of named kinds. There is no device here, so the latest played
+// patterns are recorded; an effect counts as running for its length in unscaled time.
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // The record of every SDK call, in order: one JSON object per line in "sdk_record.jsonl" in the
 // persistent data folder ({"time": unscaled seconds, "sdk": ..., "call": ..., and the call's own
-// fields}), streamed as it goes; nothing of it stays in memory. Any thread may write. Secrets (keys, tokens) are never
-// written: a stand-in records that a secret was given, not its value.
+// fields}), streamed as it goes; nothing of it stays in memory. Any thread may write. Secrets
+// (keys, tokens) are never written: a stand-in records that a secret was given, not its value.
 
 #include <mutex>
 #include <nlohmann/json.hpp>

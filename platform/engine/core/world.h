@@ -89,8 +89,8 @@ class World {
     static void RunActivation(std::vector<Component*> batch);
 };
 
-// A fresh copy of a template, under the parent or at a root (see World::SceneForNewObjects). An inactive
-// copy wakes when it is activated (injection can run before).
+// A fresh copy of a template, under the parent or at the root of World::SceneForNewObjects(). An
+// inactive copy wakes when it is activated (injection can run before).
 GameObject* Instantiate(const TemplateRef& templ, Transform* parent = nullptr, bool active = true);
 GameObject* Instantiate(const TemplateRef& templ, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr, bool active = true);

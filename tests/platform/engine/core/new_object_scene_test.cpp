@@ -97,8 +97,8 @@ TEST_F(NewObjectSceneTest, HooksMakeObjectsInTheirComponentsScene) {
         EXPECT_EQ(o->scene(), b) << o->name();
     }
     // The first frame is shorter than a fixed step.
-    EXPECT_EQ(hooks, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update",
-                                               "LateUpdate", "FixedUpdate", "OnDisable"}));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate",
+                                               "FixedUpdate", "OnDisable"}));
     EXPECT_EQ(GameObject::Create("after")->scene(), a);
 }
 
