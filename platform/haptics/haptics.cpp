@@ -1,5 +1,6 @@
 #include "haptics/haptics.h"
 
+#include "engine/core/recent_record.h"
 #include "engine/core/time.h"
 #include "engine/core/world_context.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 struct HapticsState {
     bool active = true;
-    std::vector<PlayedHaptic> played;
+    engine::RecentRecord<PlayedHaptic> played;
 };
 
 // A fresh world plays haptics and has played none.
@@ -70,26 +71,29 @@ bool Haptics::IsActive() {
 
 void Haptics::Play(HapticPattern pattern) {
     if (!S().active) return;
-    S().played.push_back({pattern, engine::Time::unscaledTimeAsDouble(), LengthOf(pattern)});
+    S().played.Add({pattern, engine::Time::unscaledTimeAsDouble(), LengthOf(pattern)});
 }
 
 void Haptics::StopAll() {
-    for (auto& p : S().played)
+    for (auto& p : S().played.recent())
         p.stopped = true;
 }
 
 bool Haptics::IsPlaying() {
     double now = engine::Time::unscaledTimeAsDouble();
-    for (auto& p : S().played)
+    for (auto& p : S().played.recent())
         if (!p.stopped && now < p.startTime + p.length) return true;
     return false;
 }
 
 const std::vector<PlayedHaptic>& Haptics::played() {
-    return S().played;
+    return S().played.recent();
+}
+size_t Haptics::playedCount() {
+    return S().played.total();
 }
 void Haptics::ClearRecord() {
-    S().played.clear();
+    S().played.Clear();
 }
 
 }  // namespace haptics

@@ -1,7 +1,8 @@
 #pragma once
-// Haptic feedback: short patterns of named kinds. There is no device here, so every played
-// pattern is recorded; an effect counts as running for its length in unscaled time.
+// Haptic feedback: short patterns of named kinds. There is no device here, so the latest played
+// patterns are recorded; an effect counts as running for its length in unscaled time.
 
+#include <cstddef>
 #include <vector>
 
 namespace haptics {
@@ -35,7 +36,9 @@ class Haptics {
     // Stops every running effect.
     static void StopAll();
     static bool IsPlaying();
+    // The latest patterns played (a bounded window), and how many were played in all.
     static const std::vector<PlayedHaptic>& played();
+    static size_t playedCount();
     static void ClearRecord();
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine::detail {
 
@@ -91,6 +92,7 @@ void ContactEvents::Send(Collider* self, Collider* other, Rigidbody* body, const
     if (!event.trigger) See(self, other, event.data, selfIsA, collision);
     for (Component* r : receivers) {
         if (!r->alive() || !r->awoken() || !r->isActiveAndEnabled()) continue;
+        World::OwnerScope owner(r);
         try {
             if (event.trigger) {
                 if (event.hook == Hook::Enter)

@@ -102,6 +102,10 @@ class PhysicsWorld {
     // One fixed step of dt seconds, with its hooks.
     void Step(float dt);
 
+    // Colliders and rigidbodies the world holds.
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+
   private:
     void Reconcile();
     void ReconcileCollider(ColliderEntry& entry);

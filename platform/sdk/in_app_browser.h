@@ -1,8 +1,9 @@
 #pragma once
 // The in-app browser: pages opened from links and prompts. There is no browser view here: each
-// page is recorded and its address handed to the application (which opens http and https
-// addresses in the system browser when there is a screen).
+// page's address is handed to the application (which opens http and https addresses in the
+// system browser when there is a screen), and the latest pages are recorded.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ class InAppBrowser {
   public:
     static void OpenURL(const std::string& url, const std::string& title,
                         const BrowserOptions& options = {});
+    // The latest pages opened (a bounded window), and how many were opened in all.
     static const std::vector<BrowserPage>& openedPages();
+    static size_t openedPageCount();
     static void ClearRecord();
 };
 

@@ -29,7 +29,9 @@ struct State {
     State& operator=(const State&) = delete;
 
     std::mutex mutex;
-    std::vector<nlohmann::json> lines;
+    // The file written to, and where this world's lines begin in it.
+    std::string path;
+    std::uintmax_t start = 0;
     // The main thread, and the time of its frame for writers on other threads (the engine's
     // clock is the main thread's to read).
     std::thread::id mainThread = std::this_thread::get_id();
@@ -44,6 +46,12 @@ State& S() {
 
 void Stamp() {
     S().frameTime = engine::Time::unscaledTimeAsDouble();
+}
+
+std::uintmax_t SizeOf(const std::string& path) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
 }
 
 double Now() {
@@ -62,7 +70,10 @@ void Record::Write(const std::string& sdk, const std::string& call, nlohmann::js
     const std::string path =
         engine::files::Join(engine::Application::persistentDataPath(), kFileName);
     std::lock_guard<std::mutex> lock(S().mutex);
-    S().lines.push_back(std::move(line));
+    if (path != S().path) {
+        S().path = path;
+        S().start = SizeOf(path);
+    }
     std::error_code error;
     std::filesystem::create_directories(engine::Application::persistentDataPath(), error);
     std::ofstream(path, std::ios::app) << text;
@@ -70,7 +81,13 @@ void Record::Write(const std::string& sdk, const std::string& call, nlohmann::js
 
 std::vector<nlohmann::json> Record::Lines() {
     std::lock_guard<std::mutex> lock(S().mutex);
-    return S().lines;
+    std::vector<nlohmann::json> lines;
+    if (S().path.empty()) return lines;
+    std::ifstream in(S().path);
+    in.seekg(static_cast<std::streamoff>(S().start));
+    for (std::string text; std::getline(in, text);)
+        if (!text.empty()) lines.push_back(nlohmann::json::parse(text, nullptr, false));
+    return lines;
 }
 
 std::vector<std::string> Record::Calls(const std::string& sdk) {
@@ -82,7 +99,7 @@ std::vector<std::string> Record::Calls(const std::string& sdk) {
 
 void Record::Clear() {
     std::lock_guard<std::mutex> lock(S().mutex);
-    S().lines.clear();
+    S().start = SizeOf(S().path);
 }
 
 }  // namespace sdk

@@ -1,8 +1,8 @@
 #pragma once
 // The record of every SDK call, in order: one JSON object per line in "sdk_record.jsonl" in the
 // persistent data folder ({"time": unscaled seconds, "sdk": ..., "call": ..., and the call's own
-// fields}), and in memory for tests. Any thread may write. Secrets (keys, tokens) are never
-// written: a stand-in records that a secret was given, not its value.
+// fields}), streamed as it goes; nothing of it stays in memory. Any thread may write. Secrets
+// (keys, tokens) are never written: a stand-in records that a secret was given, not its value.
 
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -17,7 +17,7 @@ class Record {
 
     static void Write(const std::string& sdk, const std::string& call,
                       nlohmann::json fields = nlohmann::json::object());
-    // The lines written since the last world reset.
+    // The lines written since the last world reset or Clear, read back from the file.
     static std::vector<nlohmann::json> Lines();
     // The calls of that SDK, in order.
     static std::vector<std::string> Calls(const std::string& sdk);

@@ -34,6 +34,7 @@ void BindOwner(const std::shared_ptr<CoreBase>& core, const engine::Object& owne
         Kill(core);
         return;
     }
+    if (!core->owner) core->owner = &owner;
     KillOn(core, const_cast<engine::Object&>(owner).destroyed(), owner);
 }
 

@@ -74,12 +74,29 @@ void ProcessKills() {
     }
 }
 
+// The owner of the task, or of the nearest task awaiting it.
+const engine::Object* OwnerOf(std::shared_ptr<CoreBase> core) {
+    for (; core; core = core->parent.lock())
+        if (const engine::Object* owner = core->owner.get()) return owner;
+    return nullptr;
+}
+
+// A task without an owner runs in the context of whoever resumes it.
+void ResumeAsOwner(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> handle) {
+    if (const engine::Object* owner = OwnerOf(core)) {
+        engine::World::OwnerScope scope(owner);
+        handle.resume();
+    } else {
+        handle.resume();
+    }
+}
+
 void Resume(const std::shared_ptr<WaitNode>& node) {
     node->dead = true;
     auto core = node->core.lock();
     if (!core || core->ended() || !core->handle) return;
     core->wait.reset();
-    node->handle.resume();
+    ResumeAsOwner(core, node->handle);
     ProcessKills();
 }
 
@@ -134,7 +151,7 @@ void Tick() {
     for (auto& r : ready) {
         auto core = r.core.lock();
         if (!core || core->ended() || !core->handle) continue;
-        r.handle.resume();
+        ResumeAsOwner(core, r.handle);
         ProcessKills();
     }
     Poll(S().waits);
@@ -303,3 +320,11 @@ void LogFaultIfUnobserved(CoreBase& core) {
 }
 
 }  // namespace tasks::detail
+
+namespace tasks {
+
+int LiveTaskCount() {
+    return static_cast<int>(detail::S().live.size());
+}
+
+}  // namespace tasks

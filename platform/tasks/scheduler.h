@@ -35,3 +35,8 @@ bool ResumeNow(const std::shared_ptr<WaitNode>& node);
 void PostResume(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> h);
 
 }  // namespace tasks::detail
+
+namespace tasks {
+// Tasks and routines that have not ended.
+int LiveTaskCount();
+}  // namespace tasks

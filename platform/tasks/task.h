@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/object.h"
 #include "tasks/cancellation.h"
 
 namespace tasks {
@@ -51,6 +52,8 @@ struct CoreBase : std::enable_shared_from_this<CoreBase> {
     bool observed = false;
     bool detached = false;
     std::vector<std::function<void()>> onEnd;
+    // The object it is bound to (BindTo, StartRoutine): its code runs as the owner's.
+    engine::Ref<const engine::Object> owner;
 
     bool ended() const { return state >= TaskState::Completed; }
     bool killAsked() const {

@@ -121,6 +121,10 @@ bool Tweens::IsTweening(const engine::Material& targetOrId) {
     return false;
 }
 
+int Tweens::TotalTweens() {
+    return static_cast<int>(Manager::Get().TopLevel().size());
+}
+
 int Tweens::TotalPlayingTweens() {
     int count = 0;
     for (auto& core : Manager::Get().TopLevel())

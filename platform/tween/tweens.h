@@ -47,6 +47,8 @@ class Tweens {
     static bool IsTweening(const engine::Material& targetOrId);
     // Tweens and sequences at the top level that are playing (not paused, not complete).
     static int TotalPlayingTweens();
+    // Tweens and sequences at the top level that are alive, playing or not.
+    static int TotalTweens();
 };
 
 }  // namespace tween

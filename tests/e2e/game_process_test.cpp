@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 struct GameRun {
     int exitCode = -1;
     std::string output;
+    long peakMemoryKb = 0;  // the process's resident high-water mark
 };
 
 class GameProcessTest : public ::testing::Test {
@@ -62,8 +64,10 @@ class GameProcessTest : public ::testing::Test {
     }
     GameRun Wait(pid_t pid) {
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        struct rusage usage {};
+        ::wait4(pid, &status, 0, &usage);
         GameRun run;
+        run.peakMemoryKb = usage.ru_maxrss;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
         std::ifstream in(outputFile);
         std::stringstream text;
@@ -266,6 +270,27 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances
                              "Levels: 3 played, 3 won, 0 failed, 0 skipped"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(SaveFile()["Lumo.LevelService.CurrentLevelNumber"]["value"], 3);
+}
+
+TEST_F(GameProcessTest, MemoryDoesNotGrowWithTheLevelsPlayed) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // The sanitizer's allocator would hold freed memory back for a while; the game lets it go.
+    const char* given = std::getenv("ASAN_OPTIONS");
+    const std::string options = (given ? std::string(given) + ":" : std::string()) +
+                                "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+#endif
+#endif
+    GameRun one = RunGame({"--headless", "--levels", "1", "--seed", "7"});
+    ASSERT_EQ(one.exitCode, 0) << one.output;
+    fs::remove_all(dataDir);
+    GameRun many = RunGame({"--headless", "--levels", "10", "--seed", "7"});
+    ASSERT_EQ(many.exitCode, 0) << many.output;
+    ASSERT_NE(many.output.find("Levels: 10 played"), std::string::npos) << many.output;
+    EXPECT_LE(static_cast<double>(many.peakMemoryKb), 1.1 * static_cast<double>(one.peakMemoryKb))
+        << "peak memory after one level " << one.peakMemoryKb << " KB, after ten "
+        << many.peakMemoryKb << " KB";
 }
 
 TEST_F(GameProcessTest, OnScreenTheLastFrameIsWrittenToTheScreenshotFile) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/recent_record.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ struct AppState {
     std::string companyName = "Unnamed";
     std::string dataPath;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    std::vector<std::string> urls;
+    RecentRecord<std::string> urls;
     std::function<void(const std::string&)> urlHandler;
     int targetFrameRate = -1;
     bool playing = true;
@@ -129,13 +130,16 @@ void Application::SetInternetReachability(NetworkReachability r) {
 }
 
 void Application::OpenURL(const std::string& url) {
-    S().urls.push_back(url);
+    S().urls.Add(url);
     Log::Info("Open URL: " + url);
     bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     if (web && S().urlHandler) S().urlHandler(url);
 }
 const std::vector<std::string>& Application::openedUrls() {
-    return S().urls;
+    return S().urls.recent();
+}
+size_t Application::openedUrlCount() {
+    return S().urls.total();
 }
 void Application::SetUrlHandler(std::function<void(const std::string&)> handler) {
     S().urlHandler = std::move(handler);

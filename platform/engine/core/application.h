@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the application and the device, and the pause and quit notices.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,9 @@ class Application {
 
     // Recorded; a handler (the on-screen backend) may open http and https addresses.
     static void OpenURL(const std::string& url);
+    // The latest addresses opened (a bounded window), and how many were opened in all.
     static const std::vector<std::string>& openedUrls();
+    static size_t openedUrlCount();
     static void SetUrlHandler(std::function<void(const std::string&)> handler);
 
     static int targetFrameRate();

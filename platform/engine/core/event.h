@@ -1,6 +1,7 @@
 #pragma once
 // Multicast events: listeners run in subscription order; raising while listeners change is safe.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,22 @@ using LifeToken = std::shared_ptr<const LifeState>;
 
 // Identifies one subscription; 0 is no subscription.
 using EventToken = uint64_t;
+
+namespace detail {
+// Subscriptions held by every event of the process, including ended ones not yet dropped.
+inline std::atomic<int64_t> heldSubscriptions{0};
+struct HeldSubscription {
+    HeldSubscription() { ++heldSubscriptions; }
+    ~HeldSubscription() { --heldSubscriptions; }
+    HeldSubscription(const HeldSubscription&) : HeldSubscription() {}
+    HeldSubscription& operator=(const HeldSubscription&) = default;
+};
+}  // namespace detail
+
+// Subscriptions held by the events of the process (for leak checks).
+inline int64_t HeldEventSubscriptions() {
+    return detail::heldSubscriptions.load();
+}
 
 template <class... Args>
 class Event {
@@ -63,6 +80,7 @@ class Event {
         Handler handler;
         LifeToken owner;
         bool removed = false;
+        detail::HeldSubscription held{};
     };
     static bool Live(const Listener& l) { return !l.removed && (!l.owner || l.owner->alive); }
     EventToken Add(Handler handler, LifeToken owner) {

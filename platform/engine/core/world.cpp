@@ -28,6 +28,7 @@ namespace {
 // Runs one hook; a throwing hook is logged and the loop goes on.
 template <class F>
 void Guarded(Component* c, const char* hook, F&& f) {
+    World::OwnerScope owner(c);
     try {
         f();
     } catch (const std::exception& e) {
@@ -234,9 +235,19 @@ bool World::building() {
     return State().buildDepth > 0;
 }
 
+World::OwnerScope::OwnerScope(const Object* owner) : previous_(State().owner) {
+    auto* component = dynamic_cast<const Component*>(owner);
+    State().owner = component ? component->gameObject() : dynamic_cast<const GameObject*>(owner);
+}
+
+World::OwnerScope::~OwnerScope() {
+    State().owner = previous_;
+}
+
 Scene* World::SceneForNewObjects() {
     auto& s = State();
     if (s.buildingScene) return s.buildingScene;
+    if (s.owner && s.owner->scene()) return s.owner->scene();
     if (s.activeScene && s.activeScene->alive()) return s.activeScene;
     Scene* scene = detail::CreateScene("Untitled", "", -1);
     A::Loaded(scene) = true;
@@ -405,6 +416,10 @@ std::vector<GameObject*> AllGameObjects() {
         add(scene.get());
     add(State().persistent.get());
     return out;
+}
+
+size_t ComponentCount() {
+    return State().components.size();
 }
 
 // ---- frame loop ----

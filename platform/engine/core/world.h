@@ -64,18 +64,33 @@ class World {
     };
     static bool building();
 
+    // While it lives, objects made without a parent land in the owner's scene (the scene of a
+    // component's object, or of the object itself). The world holds one around each hook.
+    class OwnerScope {
+      public:
+        explicit OwnerScope(const Object* owner);
+        ~OwnerScope();
+        OwnerScope(const OwnerScope&) = delete;
+        OwnerScope& operator=(const OwnerScope&) = delete;
+
+      private:
+        const GameObject* previous_;
+    };
+
     // Internal, used by the object model.
     static void OnComponentAttached(Component* component);
     static void OnActivated(GameObject* root);
     static void OnDeactivating(GameObject* root);
     static void OnEnabledChanged(Component* component);
     static void QueueDestroy(Object* object);
+    // The scene being built; else the scene of the owner whose code runs (OwnerScope); else the
+    // active scene.
     static Scene* SceneForNewObjects();
     static void RunActivation(std::vector<Component*> batch);
 };
 
-// A fresh copy of a template, at the root of the active scene or under the parent. An inactive
-// copy wakes when it is activated (injection can run before).
+// A fresh copy of a template, under the parent or at the root of World::SceneForNewObjects(). An
+// inactive copy wakes when it is activated (injection can run before).
 GameObject* Instantiate(const TemplateRef& templ, Transform* parent = nullptr, bool active = true);
 GameObject* Instantiate(const TemplateRef& templ, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr, bool active = true);
@@ -94,6 +109,8 @@ void DontDestroyOnLoad(GameObject* object);
 
 // Objects in the loaded scenes and the persistent scene, in scene order then creation order.
 std::vector<GameObject*> AllGameObjects();
+// Components attached to objects of the world, transforms aside.
+size_t ComponentCount();
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

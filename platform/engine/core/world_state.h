@@ -97,6 +97,8 @@ struct WorldState {
     int buildDepth = 0;
     std::vector<Component*> pendingBuild;
     Scene* buildingScene = nullptr;
+    // The object whose code runs (World::OwnerScope).
+    const GameObject* owner = nullptr;
     std::vector<PendingDestroy> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
 

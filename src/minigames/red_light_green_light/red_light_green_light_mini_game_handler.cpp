@@ -107,6 +107,8 @@ void RedLightGreenLightMiniGameHandler::SpawnPointsPositioning() {
 }
 
 void RedLightGreenLightMiniGameHandler::SpawnAICharacters() {
+    // The runners belong to the level, whoever asks for them.
+    engine::World::OwnerScope level(this);
     SpawnPointsPositioning();
     const auto& defs = currentLevel->aICharacterDefs;
     if (defs.empty())
@@ -144,6 +146,8 @@ void RedLightGreenLightMiniGameHandler::SpawnAICharacters() {
 }
 
 void RedLightGreenLightMiniGameHandler::SpawnPlayer(engine::Vector3 appearPos) {
+    // The player belongs to the level, also when revived from an ad's callback.
+    engine::World::OwnerScope level(this);
     engine::Quaternion rotation =
         playerStartPos ? playerStartPos->rotation() : engine::Quaternion::identity();
     engine::GameObject* go = engine::Instantiate(player, appearPos, rotation);

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "physics/character_controller.h"
 #include "physics/physics.h"
@@ -270,6 +271,28 @@ TEST_F(PhysicsContactTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
     Steps(1);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "Thrower.OnTriggerEnter: boom"), 1);
     EXPECT_EQ(Take(), (Log{"zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"}));
+}
+
+// Makes a root object when something enters.
+class Puffer : public engine::Component {
+  public:
+    void OnTriggerEnter(Collider*) override { puff = GameObject::Create("puff"); }
+    GameObject* puff = nullptr;
+};
+
+TEST_F(PhysicsContactTest, AnObjectMadeInAContactHookLandsInTheHooksScene) {
+    engine::SceneManager::Register("Active", [](engine::Scene&) {});
+    engine::SceneManager::Register("Zone", [](engine::Scene&) {
+        GameObject::Create("zone")->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    });
+    engine::Scene* active = engine::SceneManager::LoadScene("Active");
+    engine::Scene* zoneScene = engine::SceneManager::LoadScene("Zone");
+    ASSERT_EQ(engine::SceneManager::GetActiveScene(), active);
+    auto* puffer = GameObject::Find("zone")->AddComponent<Puffer>();
+    Add("visitor", Vector3::zero());
+    Steps(1);
+    ASSERT_NE(puffer->puff, nullptr);
+    EXPECT_EQ(puffer->puff->scene(), zoneScene);
 }
 
 TEST_F(PhysicsContactTest, TheCollisionMatrixSilencesPairsAndLetsBodiesPass) {
