@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -29,8 +30,9 @@ struct State {
     State& operator=(const State&) = delete;
 
     std::mutex mutex;
-    // The file written to, and where this world's lines begin in it.
+    // The file written to, its size, and where this world's lines begin in it.
     std::string path;
+    std::uintmax_t size = 0;
     std::uintmax_t start = 0;
     // The main thread, and the time of its frame for writers on other threads (the engine's
     // clock is the main thread's to read).
@@ -54,6 +56,24 @@ std::uintmax_t SizeOf(const std::string& path) {
     return error ? 0 : size;
 }
 
+// Moves the file to the previous run's name, replacing what was there.
+void SetAside(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    const std::string previous =
+        (std::filesystem::path(path).parent_path() / Record::kPreviousFileName).string();
+    std::filesystem::rename(path, previous, error);
+    if (error) std::filesystem::remove(path, error);
+}
+
+// A run's first write to a file sets the last run's aside; later worlds of the run go on in it.
+bool FirstUseInThisRun(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> used;
+    std::lock_guard<std::mutex> lock(mutex);
+    return used.insert(path).second;
+}
+
 double Now() {
     return std::this_thread::get_id() == S().mainThread ? engine::Time::unscaledTimeAsDouble()
                                                         : S().frameTime.load();
@@ -71,12 +91,18 @@ void Record::Write(const std::string& sdk, const std::string& call, nlohmann::js
         engine::files::Join(engine::Application::persistentDataPath(), kFileName);
     std::lock_guard<std::mutex> lock(S().mutex);
     if (path != S().path) {
+        if (FirstUseInThisRun(path)) SetAside(path);
         S().path = path;
-        S().start = SizeOf(path);
+        S().start = S().size = SizeOf(path);
+    }
+    if (S().size + text.size() > kMaxBytes) {
+        SetAside(path);
+        S().start = S().size = 0;
     }
     std::error_code error;
     std::filesystem::create_directories(engine::Application::persistentDataPath(), error);
     std::ofstream(path, std::ios::app) << text;
+    S().size += text.size();
 }
 
 std::vector<nlohmann::json> Record::Lines() {
@@ -99,7 +125,7 @@ std::vector<std::string> Record::Calls(const std::string& sdk) {
 
 void Record::Clear() {
     std::lock_guard<std::mutex> lock(S().mutex);
-    S().start = SizeOf(S().path);
+    S().start = S().size = SizeOf(S().path);
 }
 
 }  // namespace sdk

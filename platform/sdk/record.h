@@ -3,7 +3,10 @@
 // persistent data folder ({"time": unscaled seconds, "sdk": ..., "call": ..., and the call's own
 // fields}), streamed as it goes; nothing of it stays in memory. Any thread may write. Secrets
 // (keys, tokens) are never written: a stand-in records that a secret was given, not its value.
+// The file holds this run's calls: a run sets the last run's file aside as "sdk_record.1.jsonl"
+// (replacing the one before), and so does a file that grows past kMaxBytes.
 
+#include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +17,8 @@ namespace sdk {
 class Record {
   public:
     static constexpr const char* kFileName = "sdk_record.jsonl";
+    static constexpr const char* kPreviousFileName = "sdk_record.1.jsonl";
+    static constexpr std::uintmax_t kMaxBytes = 16u << 20;
 
     static void Write(const std::string& sdk, const std::string& call,
                       nlohmann::json fields = nlohmann::json::object());

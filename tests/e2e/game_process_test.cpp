@@ -337,19 +337,24 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     EXPECT_NE(second.output.find("level 3  rlgl_03"), std::string::npos) << second.output;
     EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
 
-    // The record of both runs: the start-up's calls each time, "NewInstall" only the first.
-    std::ifstream record(dataDir / "sdk_record.jsonl");
-    int installs = 0, dependencyChecks = 0, adInits = 0;
-    for (std::string line; std::getline(record, line);) {
-        auto call = nlohmann::json::parse(line);
-        installs += call["call"] == "LogEvent" && call["name"] == "NewInstall";
-        dependencyChecks +=
-            call["sdk"] == "productAnalytics" && call["call"] == "CheckDependencies";
-        adInits += call["sdk"] == "mediation" && call["call"] == "InitializeSdk";
-        for (const char* secret : {"dummy-game-key", "dummy-secret-key", "dummy-app-token"})
-            EXPECT_EQ(line.find(secret), std::string::npos) << "no key or token in the record";
+    // The record of both runs, the first set aside by the second: the start-up's calls each
+    // time, "NewInstall" only the first.
+    int installs[2] = {}, dependencyChecks = 0, adInits = 0;
+    const char* files[2] = {"sdk_record.1.jsonl", "sdk_record.jsonl"};
+    for (int run = 0; run < 2; ++run) {
+        std::ifstream record(dataDir / files[run]);
+        for (std::string line; std::getline(record, line);) {
+            auto call = nlohmann::json::parse(line);
+            installs[run] += call["call"] == "LogEvent" && call["name"] == "NewInstall";
+            dependencyChecks +=
+                call["sdk"] == "productAnalytics" && call["call"] == "CheckDependencies";
+            adInits += call["sdk"] == "mediation" && call["call"] == "InitializeSdk";
+            for (const char* secret : {"dummy-game-key", "dummy-secret-key", "dummy-app-token"})
+                EXPECT_EQ(line.find(secret), std::string::npos) << "no key or token in the record";
+        }
     }
-    EXPECT_EQ(installs, 1);
+    EXPECT_EQ(installs[0], 1);
+    EXPECT_EQ(installs[1], 0);
     EXPECT_EQ(dependencyChecks, 2);
     EXPECT_EQ(adInits, 2);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -59,6 +60,31 @@ TEST_F(SdkCoreTest, TheRecordKeepsEveryCallInOrderInMemoryAndAsJsonLines) {
     EXPECT_EQ(lines[0]["adUnits"], 3);
     EXPECT_EQ(lines[2]["sdk"], "attribution");
     EXPECT_TRUE(lines[2].contains("time"));
+}
+
+TEST_F(SdkCoreTest, TheRecordKeepsThisRunsCallsAndTheLastRunsAside) {
+    const std::string file = engine::files::Join(dataDir(), sdk::Record::kFileName);
+    const std::string previous = engine::files::Join(dataDir(), sdk::Record::kPreviousFileName);
+    ASSERT_TRUE(engine::files::WriteAtomic(file, "{\"call\":\"LastRun\"}\n"));
+    sdk::Record::Write("mediation", "Initialize");
+    EXPECT_EQ(sdk::Record::Calls("mediation"), std::vector<std::string>{"Initialize"});
+    EXPECT_EQ(engine::files::Read(previous).value_or(""), "{\"call\":\"LastRun\"}\n");
+    World::Reset();
+    sdk::Record::Write("mediation", "Load");
+    EXPECT_EQ(sdk::Record::Calls("mediation"), std::vector<std::string>{"Load"})
+        << "a later world of the run reads its own lines";
+    EXPECT_EQ(engine::files::Read(previous).value_or(""), "{\"call\":\"LastRun\"}\n")
+        << "and goes on in the run's file";
+
+    // A file that grows past its bound is set aside too: the record stays bounded.
+    const std::string big(64 * 1024, 'x');
+    const int lines = static_cast<int>(sdk::Record::kMaxBytes / big.size()) + 2;
+    for (int i = 0; i < lines; ++i)
+        sdk::Record::Write("mediation", "Impression", {{"data", big}});
+    std::error_code error;
+    EXPECT_LE(std::filesystem::file_size(file, error), sdk::Record::kMaxBytes);
+    EXPECT_LE(std::filesystem::file_size(previous, error), sdk::Record::kMaxBytes);
+    EXPECT_LT(sdk::Record::Calls("mediation").size(), static_cast<size_t>(lines));
 }
 
 TEST_F(SdkCoreTest, AnswersComeOnTheMainThreadInTimeOrderOnUnscaledTime) {
