@@ -630,8 +630,8 @@ void PhysicsWorld::ScanPairs() {
     }
     impulses_.resize(kept);
     auto impulseOf = [&](const btCollisionObject* a, const btCollisionObject* b) {
-        auto it = std::lower_bound(impulses_.begin(), impulses_.end(), PairImpulse{a, b, -1, {}},
-                                   byPair);
+        auto it =
+            std::lower_bound(impulses_.begin(), impulses_.end(), PairImpulse{a, b, -1, {}}, byPair);
         return it != impulses_.end() && it->a == a && it->b == b ? &*it : nullptr;
     };
     auto simObject = [](const ColliderEntry* e) -> const btCollisionObject* {
@@ -687,10 +687,11 @@ void PhysicsWorld::ScanPairs() {
             contactRefs_.push_back({keyOf(ea->collider, eb->collider), i, j, ea, eb, swapped});
         }
     }
-    std::sort(contactRefs_.begin(), contactRefs_.end(), [](const ContactRef& x, const ContactRef& y) {
-        if (x.key != y.key) return x.key < y.key;
-        return x.manifold != y.manifold ? x.manifold < y.manifold : x.point < y.point;
-    });
+    std::sort(contactRefs_.begin(), contactRefs_.end(),
+              [](const ContactRef& x, const ContactRef& y) {
+                  if (x.key != y.key) return x.key < y.key;
+                  return x.manifold != y.manifold ? x.manifold < y.manifold : x.point < y.point;
+              });
     for (size_t first = 0, last = 0; first < contactRefs_.size(); first = last) {
         last = first + 1;
         while (last < contactRefs_.size() && contactRefs_[last].key == contactRefs_[first].key)
@@ -737,8 +738,7 @@ void PhysicsWorld::ScanPairs() {
         if (!pairs(ea, eb)) continue;
         CharacterController* ca = ea->controller;
         CharacterController* cb = eb->controller;
-        float threshold =
-            kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
+        float threshold = kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
         uint64_t key = keyOf(ea->collider, eb->collider);
         PairTest test(threshold);
         if (!ea->proxyMoved && !eb->proxyMoved &&

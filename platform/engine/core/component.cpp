@@ -11,8 +11,8 @@ namespace engine {
 int Component::typeIndex() const {
     if (typeIndex_ < 0) {
         static std::unordered_map<std::type_index, int> indices;
-        typeIndex_ = indices.try_emplace(typeid(*this), static_cast<int>(indices.size()))
-                         .first->second;
+        typeIndex_ =
+            indices.try_emplace(typeid(*this), static_cast<int>(indices.size())).first->second;
     }
     return typeIndex_;
 }

@@ -11,9 +11,9 @@ void LumoPopupHandlerInstaller::InstallBindings(di::Container& container) {
     container.Install<LumoPopupInstaller>();
     container.Bind<LumoPopupHandler>().FromMethod([](di::Container& c) {
         auto settings = c.Resolve<LumoPopupHandler::Settings>();
-        return std::make_shared<LumoPopupHandler>(c.Resolve<LumoPopupSignalBus>(),
-                                                  settings ? *settings : LumoPopupHandler::Settings{},
-                                                  c.Resolve<LumoPopupFactory>());
+        return std::make_shared<LumoPopupHandler>(
+            c.Resolve<LumoPopupSignalBus>(), settings ? *settings : LumoPopupHandler::Settings{},
+            c.Resolve<LumoPopupFactory>());
     });
 }
 

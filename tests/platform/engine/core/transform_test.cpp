@@ -70,25 +70,26 @@ TEST_F(TransformTest, AWorldPoseReadBeforeFollowsEveryChangeAboveIt) {
         void (*apply)(Transform* top, Transform* middle, Transform* leaf, Transform* other);
     };
     const Change changes[] = {
-        {"top moves", [](Transform* t, Transform*, Transform*, Transform*) {
+        {"top moves",
+         [](Transform* t, Transform*, Transform*, Transform*) {
              t->SetLocalPosition({1, 2, 3});
          }},
-        {"middle turns", [](Transform*, Transform* m, Transform*, Transform*) {
-             m->SetLocalRotation(Quaternion::Euler(0, 45, 10));
-         }},
-        {"middle scales", [](Transform*, Transform* m, Transform*, Transform*) {
+        {"middle turns", [](Transform*, Transform* m, Transform*,
+                            Transform*) { m->SetLocalRotation(Quaternion::Euler(0, 45, 10)); }},
+        {"middle scales",
+         [](Transform*, Transform* m, Transform*, Transform*) {
              m->SetLocalScale({2, 1, 3});
          }},
-        {"leaf placed in world space", [](Transform*, Transform*, Transform* l, Transform*) {
+        {"leaf placed in world space",
+         [](Transform*, Transform*, Transform* l, Transform*) {
              l->SetPosition({-4, 0, 2});
          }},
-        {"middle under another parent", [](Transform*, Transform* m, Transform*, Transform* o) {
-             m->SetParent(o, false);
-         }},
-        {"middle to the root", [](Transform*, Transform* m, Transform*, Transform*) {
-             m->SetParent(nullptr);
-         }},
-        {"top rotated around a point", [](Transform* t, Transform*, Transform*, Transform*) {
+        {"middle under another parent",
+         [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o, false); }},
+        {"middle to the root",
+         [](Transform*, Transform* m, Transform*, Transform*) { m->SetParent(nullptr); }},
+        {"top rotated around a point",
+         [](Transform* t, Transform*, Transform*, Transform*) {
              t->RotateAround({1, 0, 0}, Vector3::up(), 30);
          }},
     };

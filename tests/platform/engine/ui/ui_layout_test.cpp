@@ -160,10 +160,16 @@ TEST_F(LayoutTest, CanvasRebuildsOnlyAfterAChangeOfLayout) {
         {"font size", [](Column& c) { c.second->SetFontSize(30); }},
         {"text disabled", [](Column& c) { c.second->SetEnabled(false); }},
         {"spacing", [](Column& c) { c.layout->SetSpacing(4); }},
-        {"padding", [](Column& c) { c.layout->SetPadding({1, 2, 3, 4}); }},
+        {"padding",
+         [](Column& c) {
+             c.layout->SetPadding({1, 2, 3, 4});
+         }},
         {"alignment", [](Column& c) { c.layout->SetChildAlignment(TextAnchor::UpperRight); }},
         {"fit", [](Column& c) { c.fitter->SetHorizontalFit(Fit::PreferredSize); }},
-        {"size", [](Column& c) { c.group->SetSizeDelta({300, 48}); }},
+        {"size",
+         [](Column& c) {
+             c.group->SetSizeDelta({300, 48});
+         }},
         {"child added", [](Column& c) { MakeBox("third", c.group, 0, 0, 20, 20); }},
         {"child deactivated", [](Column& c) { c.second->gameObject()->SetActive(false); }},
         {"child activated", [](Column& c) { c.second->gameObject()->SetActive(true); }},
