@@ -48,6 +48,20 @@ class StartUpTest : public testsupport::GameContentTest {
         engine::Resources::Register("LumoFrameworkSettings", asset);
     }
     static void Start() { StartFrom(content::kBootstrapScenePath); }
+    // Starts with the ad SDK asking for consent; the consent popup once it is up and settled.
+    static Lumoworks::Framework::Consent::PopupGDPR* StartUntilConsentIsAsked() {
+        sdk::Script::Set({{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}});
+        Start();
+        Lumoworks::Framework::Consent::PopupGDPR* popup = nullptr;
+        World::RunUntil(
+            [&] {
+                popup = engine::FindObjectOfType<Lumoworks::Framework::Consent::PopupGDPR>();
+                return popup != nullptr;
+            },
+            1200);
+        World::RunFrames(60);
+        return popup;
+    }
     // The start-up's progression events as the product-analytics SDK received them (the
     // levels' own come after).
     static std::vector<Step> Progressions() {
@@ -124,16 +138,8 @@ TEST_F(StartUpTest, RemoteConfigurationThatNeverAnswersGoesOnAfterFourSeconds) {
 }
 
 TEST_F(StartUpTest, ConsentNeededIsAskedAndTheGameStartsOnceAccepted) {
-    sdk::Script::Set({{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}});
-    Start();
-    Lumoworks::Framework::Consent::PopupGDPR* popup = nullptr;
-    ASSERT_TRUE(World::RunUntil(
-        [&] {
-            popup = engine::FindObjectOfType<Lumoworks::Framework::Consent::PopupGDPR>();
-            return popup != nullptr;
-        },
-        1200));
-    World::RunFrames(60);
+    Lumoworks::Framework::Consent::PopupGDPR* popup = StartUntilConsentIsAsked();
+    ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(InGame()) << "start-up waits on the player";
     popup->overFifteenToggle->GetComponent<engine::Toggle>()->SetIsOn(true);
     popup->consentConfirmToggle->GetComponent<engine::Toggle>()->SetIsOn(true);
@@ -143,16 +149,8 @@ TEST_F(StartUpTest, ConsentNeededIsAskedAndTheGameStartsOnceAccepted) {
 }
 
 TEST_F(StartUpTest, TheConsentPopupAnswersTapsOnItsTogglesAndButton) {
-    sdk::Script::Set({{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}});
-    Start();
-    Lumoworks::Framework::Consent::PopupGDPR* popup = nullptr;
-    ASSERT_TRUE(World::RunUntil(
-        [&] {
-            popup = engine::FindObjectOfType<Lumoworks::Framework::Consent::PopupGDPR>();
-            return popup != nullptr;
-        },
-        1200));
-    World::RunFrames(60);
+    Lumoworks::Framework::Consent::PopupGDPR* popup = StartUntilConsentIsAsked();
+    ASSERT_NE(popup, nullptr);
     tools::BotFinger finger(0);
     auto tap = [&](const engine::Component& element) {
         finger.Tap(*static_cast<const engine::RectTransform*>(element.transform()));
