@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,15 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "support/process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-    long peakMemoryKb = 0;  // the process's resident high-water mark
-};
+using GameRun = testsupport::ProcessRun;
 
 class GameProcessTest : public ::testing::Test {
   protected:
@@ -48,34 +43,9 @@ class GameProcessTest : public ::testing::Test {
         args.insert(args.begin(), LUMO_GAME_BINARY);
         args.push_back("--data-dir");
         args.push_back(dataDir.string());
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            std::FILE* out = std::fopen(outputFile.c_str(), "w");
-            ::dup2(::fileno(out), 1);
-            ::dup2(::fileno(out), 2);
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        return pid;
+        return testsupport::StartProcess(std::move(args), outputFile);
     }
-    GameRun Wait(pid_t pid) {
-        int status = 0;
-        struct rusage usage {};
-        ::wait4(pid, &status, 0, &usage);
-        GameRun run;
-        run.peakMemoryKb = usage.ru_maxrss;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        std::ifstream in(outputFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        run.output = text.str();
-        fs::remove(outputFile);
-        return run;
-    }
+    GameRun Wait(pid_t pid) { return testsupport::WaitForProcess(pid, outputFile); }
     GameRun RunGame(std::vector<std::string> args) { return Wait(Start(std::move(args))); }
 
     nlohmann::json SaveFile() {

@@ -9,6 +9,7 @@ namespace {
 
 const std::string kFacade = "src/framework/lumo_framework.h";
 const std::string kProgressEvent = "src/framework/progress_event.h";
+const std::string kProcess = "tests/support/process.h";
 
 // A folder pattern: segments, where "*" is any one folder, "**" (last) a folder and everything
 // below it, and "<g>" any one mini-game, the same one throughout a rule. An allowed entry that
@@ -70,9 +71,9 @@ const std::vector<Rule>& Rules() {
          {"tools/**", "content/**", "src/**", "platform/**"},
          "app/ includes tools/, content/, src/ and platform/"},
         {"bench",
-         {"app", "tools/**", "content/**", "src/**", "platform/**"},
-         "bench/ includes app/ (the game's list of mini-games), tools/, content/, src/ and "
-         "platform/"},
+         {"app", "tools/**", "content/**", "src/**", "platform/**", kProcess},
+         "bench/ includes app/ (the game's list of mini-games), tools/, content/, src/, "
+         "platform/ and the tests' way of running the game as a process"},
         {"tests/support",
          {"platform/**", kFacade},
          "tests/support includes platform/ and the facade"},
