@@ -106,6 +106,9 @@ const std::vector<Rule>& Rules() {
          {"src/framework", "src/framework/*", "platform/**", "tests/support", "tests/framework/*"},
          "a framework sub-folder's tests include what the sub-folder includes, the sub-folder "
          "and its siblings' tests"},
+        {"tests/app",
+         {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support"},
+         "tests/app includes what app/ includes, app/ and tests/support"},
         {"tests/e2e",
          {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support"},
          "tests/e2e includes app/ (the game's list of mini-games), tools/, content/, src/, "

@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"TheBenchRunsTheGameAsTheTestsDo", "bench/a.cpp", "tests/support/process.h",
                     true},
         IncludeCase{"TheBenchUsesNoOtherTestSupport", "bench/a.cpp", "tests/support/b.h", false},
+        IncludeCase{"TheAppsTestsUseTheApp", "tests/app/a.cpp", "app/b.h", true},
         IncludeCase{"ATestUsesWhatItsFolderUses", "tests/core/a.cpp", "platform/engine/core/b.h",
                     true},
         IncludeCase{"ATestUsesItsFolder", "tests/core/a.cpp", "src/core/b.h", true},
