@@ -87,20 +87,18 @@ TEST_F(GameProcessTest, HelpListsTheFlags) {
     EXPECT_NE(run.output.find("by default /"), std::string::npos) << "the default data folder";
 }
 
-TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
-    GameRun run = RunGame({"--headless", "--levels", "2", "--seed", "7"});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    // "level 2  rlgl_02  RedLightGreenLightMiniGame  won  16.9 s  (33.3 s)": the level's own
-    // time, then the clock.
+// "level 2  rlgl_02  RedLightGreenLightMiniGame  won  16.9 s  (33.3 s)": the level's own time,
+// then the clock; the output has these lines and the summary, nothing else.
+void ExpectLevelLinesAndTheSummaryOnly(const std::string& output, int levels) {
     const std::regex level(
         R"(level \d+  \S+  \S+  (won|failed|skipped)  (\d+\.\d) s  \((\d+\.\d) s\))");
-    std::istringstream lines(run.output);
-    int levels = 0;
+    std::istringstream lines(output);
+    int printed = 0;
     double clock = 0;
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
         if (std::regex_match(line, m, level)) {
-            ++levels;
+            ++printed;
             EXPECT_NEAR(std::stod(m[3]) - clock, std::stod(m[2]), 0.11) << line;
             clock = std::stod(m[3]);
             continue;
@@ -108,7 +106,38 @@ TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
         EXPECT_TRUE(line.rfind("Quit after ", 0) == 0 || line.rfind("Levels: ", 0) == 0)
             << "only the level lines and the summary: " << line;
     }
-    EXPECT_EQ(levels, 2) << run.output;
+    EXPECT_EQ(printed, levels) << output;
+}
+
+TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
+    GameRun run = RunGame({"--headless", "--levels", "2", "--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectLevelLinesAndTheSummaryOnly(run.output, 2);
+}
+
+TEST_F(GameProcessTest, WhenTheAdSdkAsksForConsentTheBotGivesItAndPlays) {
+    const fs::path script = root / "consent.json";
+    std::ofstream(script) << R"({"mediation":{"consentDialog":true,"gdprApplies":true}})";
+    GameRun run =
+        RunGame({"--headless", "--levels", "2", "--seed", "7", "--sdk-config", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectLevelLinesAndTheSummaryOnly(run.output, 2);
+    EXPECT_NE(run.output.find("Levels: 2 played, 2 won"), std::string::npos) << run.output;
+    // Asked for, then given.
+    std::vector<std::string> consentCalls;
+    std::ifstream record(dataDir / "sdk_record.jsonl");
+    for (std::string line; std::getline(record, line);) {
+        auto call = nlohmann::json::parse(line);
+        if (call["sdk"] != "mediation") continue;
+        if (call["call"] == "ShouldShowConsentDialog")
+            consentCalls.push_back("asked " + call["answer"].dump());
+        else if (call["call"] == "GrantConsent" || call["call"] == "RevokeConsent")
+            consentCalls.push_back(call["call"]);
+    }
+    EXPECT_EQ(consentCalls, (std::vector<std::string>{"asked true", "GrantConsent"}));
+    std::ifstream prefs(dataDir / "prefs.json");
+    EXPECT_EQ(nlohmann::json::parse(prefs)["ShouldAskForConsent"]["int"], 0)
+        << "the consent popup has closed";
 }
 
 TEST_F(GameProcessTest, TheLogLevelChoosesTheLinesPrinted) {
@@ -155,31 +184,16 @@ TEST_F(GameProcessTest, ADataFolderThatCannotBeWrittenStopsTheGameAtStart) {
     if (fs::exists(readOnly)) fs::permissions(readOnly, fs::perms::owner_all);
 }
 
-TEST_F(GameProcessTest, AHeadlessRunThatCannotGoOnStopsAndSaysWhy) {
-    struct Case {
-        const char* name;
-        const char* flag;
-        nlohmann::json script;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"update",
-         "--remote-config",
-         {{"latestAppVersion", "99.0"}},
-         "The update popup blocks the game: a newer version than 1.0.0 is required"},
-        {"stuck",
-         "--sdk-config",
-         {{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}},
-         "No level has started or ended for 600 s of simulated time: stuck in start-up"},
-    };
-    for (const Case& c : cases) {
-        const fs::path script = root / (std::string(c.name) + ".json");
-        std::ofstream(script) << c.script.dump();
-        GameRun run = RunGame({"--headless", "--levels", "1", c.flag, script.string()});
-        EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.output;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
-        EXPECT_NE(run.output.find("Levels: 0 played"), std::string::npos) << c.name;
-    }
+TEST_F(GameProcessTest, AnUpdateThatIsRequiredStopsAHeadlessRunAndSaysWhy) {
+    const fs::path values = root / "update.json";
+    std::ofstream(values) << R"({"latestAppVersion":"99.0"})";
+    GameRun run = RunGame({"--headless", "--levels", "1", "--remote-config", values.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(
+        run.output.find("The update popup blocks the game: a newer version than 1.0.0 is required"),
+        std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Levels: 0 played"), std::string::npos);
 }
 
 TEST_F(GameProcessTest, OneLevelQuitsWithItsRewardSaved) {

@@ -65,8 +65,10 @@ const std::vector<Rule>& Rules() {
          "a mini-game's bot strategy includes the bot, its mini-game, the game framework and "
          "platform/"},
         {"tools",
-         {"content", "src/presentation", "src/flow", "src/core", "platform/**", kFacade},
-         "the bot includes the shared content, the game framework and platform/, no mini-game"},
+         {"content", "src/presentation", "src/flow", "src/core", "src/framework/consent",
+          "platform/**", kFacade},
+         "the bot includes the shared content, the game framework, the publisher framework's "
+         "consent popup (which it answers) and platform/, no mini-game"},
         {"app",
          {"tools/**", "content/**", "src/**", "platform/**"},
          "app/ includes tools/, content/, src/ and platform/"},
