@@ -26,6 +26,7 @@
 #include "presentation/menu_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
+#include "presentation/text_tutorial.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
 #include "tween/transform_tweens.h"
@@ -158,6 +159,9 @@ void RedLightGreenLightMiniGameHandler::SpawnPlayer(engine::Vector3 appearPos) {
         return;
     }
     spawnedPlayer->Init(this);
+    // The tutorial text has done its work once the player holds.
+    if (TouchJoystick* stick = spawnedPlayer->Joystick())
+        stick->OnJoystickDown.Subscribe(lifetime(), [this] { HideDefaultTextTutorial(); });
     if (playerFollower) playerFollower->SetPlayer(spawnedPlayer.get());
     const auto& colors = currentLevel->outfitColorData;
     if (colors && !colors->playerColors.empty())
@@ -252,12 +256,19 @@ tasks::Task<> RedLightGreenLightMiniGameHandler::CompleteLevelAsync(bool isFail)
         CompleteLevel(false);
         co_return;
     }
+    HideDefaultTextTutorialAtOnce();
     if (gameFailedFreeLookCamera) gameFailedFreeLookCamera->SetEnabled(true);
     co_await tasks::NextFrame();
     if (gameFailedFreeLookCamera) gameFailedFreeLookCamera->XAxis.InputAxisValue = 0.1f;
     engine::Time::SetTimeScale(0);
     GiveSecondChance(true);
     if (CameraSystem::CameraService* cameras = Cameras()) cameras->CloseAllCameras();
+}
+
+void RedLightGreenLightMiniGameHandler::HideDefaultTextTutorialAtOnce() {
+    if (!defaultTextTutorial) return;
+    defaultTextTutorial->SetDuration(0);
+    HideDefaultTextTutorial();
 }
 
 void RedLightGreenLightMiniGameHandler::GiveSecondChance(bool /*isFail*/) {

@@ -113,6 +113,8 @@ class RedLightGreenLightMiniGameHandler
     void SpawnAICharacters();
     void SpawnPlayer(engine::Vector3 appearPos);
     void SetNumberHolder(CharacterBase& runner, int value);
+    // The game stands still from here on, so the tutorial text cannot shrink away: it goes now.
+    void HideDefaultTextTutorialAtOnce();
     void SetFreeLookCameraTargets();
     void SetCamera(vcam::VirtualCameraBase* camera);
     tasks::Task<> FocusOnTheDoll();
