@@ -25,6 +25,7 @@
 #include "minigames/red_light_green_light/radar.h"
 #include "minigames/red_light_green_light/radar_scroll_bar.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+#include "minigames/red_light_green_light/runner_labels.h"
 #include "minigames/red_light_green_light/toy_turret.h"
 #include "minigames/red_light_green_light/weapon_manager.h"
 #include "physics/collider.h"
@@ -269,6 +270,7 @@ rlgl::RedLightGreenLightMiniGameHandler* BuildRedLightGreenLightLevel(
     handler->weaponManager = turrets;
     handler->setNumberHolderTextActive = true;
     handler->playerNumberHolder = 456;
+    handler->runnerLabels = game->AddComponent<rlgl::RunnerLabels>();
     BuildCameras(*handler);
     BuildCanvas(*handler, *radar);
     game->SetActive(true);

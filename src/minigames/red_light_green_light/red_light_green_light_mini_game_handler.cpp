@@ -19,6 +19,7 @@
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/player_follower.h"
 #include "minigames/red_light_green_light/radar.h"
+#include "minigames/red_light_green_light/runner_labels.h"
 #include "minigames/red_light_green_light/weapon_manager.h"
 #include "presentation/camera_service.h"
 #include "presentation/game_fail_menu.h"
@@ -176,6 +177,7 @@ void RedLightGreenLightMiniGameHandler::SetNumberHolder(CharacterBase& runner, i
     if (setNumberHolderTextActive) {
         runner.numberHolder->gameObject()->SetActive(true);
         runner.SetNumberHolderText(value);
+        if (runnerLabels) runnerLabels->Add(runner.numberHolder.get());
     } else {
         engine::Transform* holder = runner.numberHolder->transform();
         (holder->parent() ? holder->parent() : holder)->gameObject()->SetActive(false);
