@@ -208,8 +208,9 @@ rlgl::RadarScrollBar* BuildScrollBar(engine::Transform* canvas) {
     fill->SetFillAmount(0);
     auto* bar = track->gameObject()->AddComponent<rlgl::RadarScrollBar>();
     bar->fillImage = fill;
-    // Below the tutorial bubble.
-    engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, 250});
+    // Under the player, whom the cameras keep in the middle of the screen: only the track
+    // between the camera and the player is seen behind the captions.
+    engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, -300});
     bar->textParent = captions;
     engine::Text* green =
         HudLabel("GreenLightText", captions, "GREEN LIGHT", 64, {720, 90}, {0, 0});
