@@ -208,8 +208,8 @@ rlgl::RadarScrollBar* BuildScrollBar(engine::Transform* canvas) {
     fill->SetFillAmount(0);
     auto* bar = track->gameObject()->AddComponent<rlgl::RadarScrollBar>();
     bar->fillImage = fill;
-    // Under the player, whom the cameras keep in the middle of the screen: only the track
-    // between the camera and the player is seen behind the captions.
+    // Under the player, whom the cameras keep in the middle of the screen: clear of its head and
+    // number and of the runners ahead.
     engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, -300});
     bar->textParent = captions;
     engine::Text* green =

@@ -115,7 +115,8 @@ class RedLightGreenLightMiniGameHandler
     void SpawnAICharacters();
     void SpawnPlayer(engine::Vector3 appearPos);
     void SetNumberHolder(CharacterBase& runner, int value);
-    // The game stands still from here on, so the tutorial text cannot shrink away: it goes now.
+    // At the player's death the game is about to stand still, when the tutorial text could not
+    // shrink away: it goes at once.
     void HideDefaultTextTutorialAtOnce();
     void SetFreeLookCameraTargets();
     void SetCamera(vcam::VirtualCameraBase* camera);

@@ -17,12 +17,13 @@ class RunnerLabels : public engine::Component {
   public:
     // The label follows the round from now on.
     void Add(engine::TextMesh* label);
-    // Whether the labels are drawn now.
-    static bool Shown();
 
     void LateUpdate() override;
 
   private:
+    // Whether the labels are drawn now.
+    static bool Shown();
+
     std::vector<engine::Ref<engine::TextMesh>> labels;
 };
 
