@@ -27,7 +27,9 @@
 #include "minigames/red_light_green_light/radar.h"
 #include "minigames/red_light_green_light/radar_scroll_bar.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+#include "presentation/camera_service.h"
 #include "presentation/home_menu.h"
+#include "presentation/loading_panel.h"
 #include "presentation/reveal_popup.h"
 #include "presentation/text_tutorial.h"
 #include "render_gl/display.h"
@@ -58,6 +60,14 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
         if (!display_) GTEST_SKIP() << "No display can be opened (run under xvfb-run)";
         engine::Screen::SetResolution(kWidth, kHeight, 160);
         StartFrom(content::kMainScenePath);
+    }
+    // Every test starts with the button up.
+    void TearDown() override {
+        if (display_) {
+            Release();
+            display_->PollEvents();
+        }
+        GameContentTest::TearDown();
     }
 
     // One frame of the game as the window runs it: the queued events, then the frame.
@@ -93,6 +103,7 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
     }
     // Where the player holds: low on the screen, clear of every button.
     static void Hold() { Mouse(SDL_MOUSEBUTTONDOWN, kWidth / 2, kHeight * 4 / 5); }
+    static void Release() { Mouse(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight * 4 / 5); }
 
     static GameState State() {
         return Lumo::HasService<GameService>() ? Lumo::GetService<GameService>()->CurrentGameState()
@@ -101,20 +112,25 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
     static rlgl::RedLightGreenLightMiniGameHandler* Round() {
         return engine::FindObjectOfType<rlgl::RedLightGreenLightMiniGameHandler>();
     }
-    // The home menu is up over a laid-out level; a click on its button starts play.
+    static Lumoworks::MenuSystem::HomeMenu* Home() {
+        return engine::FindObjectOfType<Lumoworks::MenuSystem::HomeMenu>();
+    }
+    // The home menu is up over a laid-out level, the loading overlay gone.
+    static bool HomeMenuUp() {
+        return FramesUntil([] {
+            auto* loading = engine::FindObjectOfType<Lumoworks::PanelSystem::LoadingPanel>();
+            return Round() && Home() && Home()->IsVisible() && loading && !loading->IsVisible() &&
+                   !loading->IsDisappearing();
+        });
+    }
+    // A click on the home menu's button starts play.
     static void StartPlaying() {
-        ASSERT_TRUE(FramesUntil([] {
-            auto* home = engine::FindObjectOfType<Lumoworks::MenuSystem::HomeMenu>();
-            return Round() && home && home->IsVisible();
-        }));
-        auto* home = engine::FindObjectOfType<Lumoworks::MenuSystem::HomeMenu>();
+        ASSERT_TRUE(HomeMenuUp());
+        auto* home = Home();
         const Vector3 button =
             Centre(*static_cast<engine::RectTransform*>(home->tapToPlayButton->transform()));
-        // Taps until one lands: the loading overlay may still be going.
-        ASSERT_TRUE(FramesUntil([&] {
-            if (State() != GameState::Playing) Click(button);
-            return State() == GameState::Playing;
-        }));
+        Click(button);
+        ASSERT_EQ(State(), GameState::Playing);
         Frames(90);  // the cameras have come to the player
     }
 
@@ -187,17 +203,17 @@ TEST_F(RedLightGreenLightOnScreenTest, TheTutorialTextGoesOnceThePlayerHolds) {
         [] { return !engine::FindObjectOfType<Lumoworks::TutorialSystem::TextTutorial>(); }));
     EXPECT_EQ(Round()->SpawnedPlayer()->characterState, rlgl::CharacterState::Moving);
     EXPECT_LT(Count(Draw(), box, dark), before / 10) << "nothing of the bubble is left";
-    Mouse(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight * 4 / 5);
 }
 
 TEST_F(RedLightGreenLightOnScreenTest, TheNumbersAreDrawnInPlayButNotUnderTheHomeMenuOrThePopup) {
-    ASSERT_TRUE(FramesUntil([] { return Round() != nullptr; }));
-    Frames(30);
-    // The view of the start the game scene opens with, over the runners and their numbers.
+    ASSERT_TRUE(HomeMenuUp());
+    // The view the game scene opens with, over the runners and their numbers.
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    camera->transform()->SetPosition({0, 9, -12});
-    camera->transform()->SetEulerAngles({30, 0, 0});
+    engine::Transform* ready = Lumo::GetService<Lumoworks::CameraSystem::CameraService>()
+                                   ->GameReadyVirtualCamera()
+                                   ->transform();
+    camera->transform()->SetPositionAndRotation(ready->position(), ready->rotation());
     EXPECT_EQ(PixelsOfTheNumbers(), 0) << "under the home menu";
 
     StartPlaying();
@@ -208,8 +224,6 @@ TEST_F(RedLightGreenLightOnScreenTest, TheNumbersAreDrawnInPlayButNotUnderTheHom
         auto* popup = engine::FindObjectOfType<Lumoworks::PopupSystem::RevealPopup>();
         return popup && popup->IsVisible();
     }));
-    Mouse(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight * 4 / 5);
-    Frame();
     EXPECT_EQ(PixelsOfTheNumbers(), 0) << "under the second-chance popup";
 }
 
@@ -241,7 +255,6 @@ TEST_F(RedLightGreenLightOnScreenTest, TheLightsCaptionIsClearOfThePlayerStandin
     Frames(90);
     ASSERT_EQ(Round()->SpawnedPlayer()->characterState, rlgl::CharacterState::Moving);
     clearOfThePlayer("running");
-    Mouse(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight * 4 / 5);
 }
 
 }  // namespace
