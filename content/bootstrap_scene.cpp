@@ -7,6 +7,7 @@
 #include "di/scene_context.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
+#include "engine/io/resources.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_canvas_group.h"
@@ -39,6 +40,7 @@ const Color kCard{0.16f, 0.15f, 0.22f, 1};
 const Color kGreen{0.22f, 0.74f, 0.42f, 1};
 const Color kMuted{0.78f, 0.77f, 0.84f, 1};
 const Color kSwitchOff{0.24f, 0.23f, 0.3f, 1};
+constexpr Vector2 kBarSize{640, 36};
 
 engine::Canvas* FullCanvas(const char* name, engine::Transform* parent, int order) {
     auto* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
@@ -110,6 +112,29 @@ void BuildConsentPopup(GameObject& root) {
     popup->buttonDisabledSprite = engine::Resources::LoadSprite("ButtonDisabled");
 }
 
+// A rounded track, a fill growing from its left end over it, and a shine sweeping from end to end
+// inside the track; the framework's settings colour the track and the fill.
+void BuildProgressBar(engine::Transform* parent) {
+    const engine::SpriteRef pill = engine::Resources::LoadSprite("LoadingBar");
+    engine::Image* track = ui::CentredImage("Bar", parent, kBarSize, kMuted, {0, -20});
+    track->SetSprite(pill);
+    engine::Image* fill = ui::CentredImage("Filler", track->transform(), kBarSize, kGreen);
+    fill->SetSprite(pill);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    auto* bar = track->gameObject()->AddComponent<fw::ProgressBar>();
+    bar->filler = fill;
+    bar->backgroundImage = track;
+    bar->fillerImage = fill;
+    constexpr engine::Vector2 kShineSize{60, kBarSize.y};
+    engine::Image* shine =
+        ui::CentredImage("Shine", track->transform(), kShineSize, {1, 1, 1, 0.35f});
+    shine->SetSprite(pill);
+    auto* sweep = shine->gameObject()->AddComponent<fw::ProgressBarShineEffect>();
+    sweep->end = (kBarSize.x - kShineSize.x) / 2;
+    sweep->start = -sweep->end;
+}
+
 void BuildLoadingScreen() {
     engine::Canvas* canvas = FullCanvas("LoadingScreen", nullptr, 100);
     auto* handler = canvas->gameObject()->AddComponent<fw::UIHandler>();
@@ -130,20 +155,10 @@ void BuildLoadingScreen() {
         ui::Centred("Loading", canvas->transform(), {760, 200}, {0, -500});
     handler->loadingGroup = loading->gameObject()->AddComponent<engine::CanvasGroup>();
     ui::Label("Caption", loading, "Loading...", 48, {760, 80}, {0, 70});
-    engine::Image* track =
-        ui::CentredImage("Bar", loading, {640, 36}, {0.3f, 0.3f, 0.34f, 1}, {0, -20});
-    engine::Image* fill = ui::CentredImage("Filler", track->transform(), {640, 36}, kGreen);
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    auto* bar = track->gameObject()->AddComponent<fw::ProgressBar>();
-    bar->filler = fill;
-    bar->backgroundImage = track;
-    bar->fillerImage = fill;
-    engine::Image* shine =
-        ui::CentredImage("Shine", track->transform(), {60, 36}, {1, 1, 1, 0.35f});
-    shine->gameObject()->AddComponent<fw::ProgressBarShineEffect>();
+    BuildProgressBar(loading);
     handler->loadingImagePlaceholder =
-        ui::CentredImage("Spinner", loading, {64, 64}, Color::white(), {0, -90});
+        ui::CentredImage("Spinner", loading, {28, 28}, kMuted, {0, -90});
+    handler->loadingImagePlaceholder->SetSprite(engine::Resources::LoadSprite("LoadingDot"));
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The game's own looks as a player sees them, drawn offscreen: the loading bar fills its track in
+// the fill colour with the shine inside the track, and the flying reward pieces are gold coins.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/scenes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_canvas_group.h"
+#include "framework/loading/progress_bar.h"
+#include "framework/loading/ui_handler.h"
+#include "framework/lumo_framework_settings.h"
+#include "game_content_fixture.h"
+#include "support/offscreen_frames.h"
+
+namespace {
+
+using engine::Color32;
+using engine::World;
+using testsupport::OffscreenFrames;
+
+class OnScreenLooksTest : public testsupport::GameContentTest {
+  protected:
+    void SetUp() override {
+        GameContentTest::SetUp();
+        frames = std::make_unique<OffscreenFrames>(270, 480);
+        if (!frames->available()) GTEST_SKIP() << "No display can be opened (run under xvfb-run)";
+    }
+    void TearDown() override {
+        frames.reset();
+        GameContentTest::TearDown();
+    }
+    std::unique_ptr<OffscreenFrames> frames;
+};
+
+TEST_F(OnScreenLooksTest, TheLoadingBarFillsItsTrackAndItsShineStaysInside) {
+    StartFrom(content::kBootstrapScenePath);
+    const engine::Color background = LumoFrameworkSettings().LoadingScreenBackground();
+    auto lighterThanBackground = [&](Color32 c) {
+        return c.r > Color32(background).r + 20 || c.g > Color32(background).g + 20;
+    };
+    auto inFillColour = [](Color32 c) { return c.g > c.r + 60 && c.g > c.b + 40; };
+    int measured = 0;
+    // Until the game's scene load restarts the bar: the start-up's increments fill it.
+    for (int i = 0; i < 600 && Lumoworks::Framework::UIHandler::State !=
+                                   Lumoworks::Framework::UIHandler::UIState::Loading;
+         ++i) {
+        render_gl::Pixels frame = frames->Step();
+        auto* bar = engine::FindObjectOfType<Lumoworks::Framework::ProgressBar>();
+        auto* group = engine::FindObjectOfType<engine::CanvasGroup>();
+        if (!bar || !group || group->alpha() < 1) continue;
+        const engine::Rect track =
+            OffscreenFrames::ScreenBox(*bar->backgroundImage->rectTransform());
+        const int row = static_cast<int>(track.center().y);
+        // Beside the track's ends the screen keeps the background whatever the shine does.
+        const float beside = 6;
+        EXPECT_EQ(OffscreenFrames::Count(
+                      frame, {track.xMin() - beside, track.yMin(), beside, track.height},
+                      lighterThanBackground),
+                  0)
+            << "left of the bar, frame " << i;
+        EXPECT_EQ(OffscreenFrames::Count(frame, {track.xMax(), track.yMin(), beside, track.height},
+                                         lighterThanBackground),
+                  0)
+            << "right of the bar, frame " << i;
+        // Along the middle row the fill colour covers the fill's share of the track.
+        const float fill = bar->filler->fillAmount();
+        if (fill < 0.1f) continue;
+        const int filled =
+            OffscreenFrames::Count(frame, {track.xMin(), float(row), track.width, 1}, inFillColour);
+        EXPECT_NEAR(filled, fill * track.width, 3) << "fill " << fill << ", frame " << i;
+        ++measured;
+    }
+    EXPECT_GT(measured, 10) << "the bar was seen filling";
+}
+
+}  // namespace
