@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
+#include "content/currency_templates.h"
 #include "content/scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
@@ -22,6 +24,12 @@ namespace {
 using engine::Color32;
 using engine::World;
 using testsupport::OffscreenFrames;
+
+bool Near(Color32 seen, engine::Color want) {
+    const Color32 w(want);
+    return std::abs(seen.r - w.r) <= 12 && std::abs(seen.g - w.g) <= 12 &&
+           std::abs(seen.b - w.b) <= 12;
+}
 
 class OnScreenLooksTest : public testsupport::GameContentTest {
   protected:
@@ -76,6 +84,28 @@ TEST_F(OnScreenLooksTest, TheLoadingBarFillsItsTrackAndItsShineStaysInside) {
         ++measured;
     }
     EXPECT_GT(measured, 10) << "the bar was seen filling";
+}
+
+TEST_F(OnScreenLooksTest, ARewardPieceIsAGoldCoinWithARimAndAMark) {
+    auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* coin = engine::Instantiate(
+        engine::Templates::Find(content::kMoneyPieceTemplate), canvas->transform());
+    ASSERT_NE(coin, nullptr);
+    auto* rect = static_cast<engine::RectTransform*>(coin->transform());
+    rect->SetAnchoredPosition({0, 0});
+    render_gl::Pixels frame = frames->Step();
+    const engine::Rect box = OffscreenFrames::ScreenBox(*rect);
+    const engine::Vector2 c = box.center();
+    const float radius = box.width / 2;
+    auto at = [&](float dx, float dy) {
+        return OffscreenFrames::At(frame, static_cast<int>(c.x + dx), static_cast<int>(c.y + dy));
+    };
+    EXPECT_TRUE(Near(at(0, 0), content::kCoinRim)) << "the mark in the middle";
+    EXPECT_TRUE(Near(at(radius * 0.55f, 0), content::kCoinFace)) << "the gold face";
+    EXPECT_TRUE(Near(at(-radius * 0.55f, radius * 0.2f), content::kCoinFace)) << "the gold face";
+    EXPECT_TRUE(Near(at(0, -radius * 0.9f), content::kCoinRim)) << "the rim";
+    EXPECT_FALSE(Near(at(radius * 0.95f, radius * 0.95f), content::kCoinRim)) << "round, no corner";
 }
 
 }  // namespace
