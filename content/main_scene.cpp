@@ -33,9 +33,9 @@ void BuildLoadingPanel(engine::Transform* canvas) {
     background->SetColor({0.08f, 0.07f, 0.11f, 0});
     auto* mask = go->AddComponent<Lumoworks::PanelSystem::MaskFadePanelExtension>();
     mask->backgroundImage = background;
-    // The iris is drawn in the panel's own colour: it closes over the screen and opens again.
-    const engine::Color iris{0.08f, 0.07f, 0.11f, 1};
-    mask->loadingImage = CentredImage("Loading", root, {360, 360}, iris);
+    // The iris cuts nothing here (nothing draws masks), so it is not drawn: a disc in the panel's
+    // colour, grown to cover the screen by the last hide, would close over it in one frame.
+    mask->loadingImage = CentredImage("Loading", root, {360, 360}, engine::Color::clear());
     mask->coloredLoadingImage = CentredImage("ColoredLoading", root, {360, 360}, {1, 1, 1, 0});
     auto* panel = go->AddComponent<Lumoworks::PanelSystem::LoadingPanel>();
     panel->loadingImage = mask->loadingImage;
