@@ -1,7 +1,8 @@
 // The bootstrap scene "LumoMainScene": the framework's injector with its scene context and
-// installers, the loading screen with its bar and shine, and the parent of the framework's
-// popups (the update popup and the consent popup).
+// installers, the loading screen, and the parent of the framework's popups (the update popup and
+// the consent popup).
 
+#include "content/loading_view.h"
 #include "content/scenes.h"
 #include "content/ui_builders.h"
 #include "di/scene_context.h"
@@ -18,8 +19,6 @@
 #include "engine/ui/ui_toggle.h"
 #include "framework/consent/custom_ui_toggle.h"
 #include "framework/consent/popup_gdpr.h"
-#include "framework/loading/progress_bar.h"
-#include "framework/loading/progress_bar_shine_effect.h"
 #include "framework/loading/ui_handler.h"
 #include "framework/popups/update_popup.h"
 #include "framework/startup/lumo_framework_handler_installer.h"
@@ -40,7 +39,6 @@ const Color kCard{0.16f, 0.15f, 0.22f, 1};
 const Color kGreen{0.22f, 0.74f, 0.42f, 1};
 const Color kMuted{0.78f, 0.77f, 0.84f, 1};
 const Color kSwitchOff{0.24f, 0.23f, 0.3f, 1};
-constexpr Vector2 kBarSize{640, 36};
 
 engine::Canvas* FullCanvas(const char* name, engine::Transform* parent, int order) {
     auto* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
@@ -112,29 +110,6 @@ void BuildConsentPopup(GameObject& root) {
     popup->buttonDisabledSprite = engine::Resources::LoadSprite("ButtonDisabled");
 }
 
-// A rounded track, a fill growing from its left end over it, and a shine sweeping from end to end
-// inside the track; the framework's settings colour the track and the fill.
-void BuildProgressBar(engine::Transform* parent) {
-    const engine::SpriteRef pill = engine::Resources::LoadSprite("LoadingBar");
-    engine::Image* track = ui::CentredImage("Bar", parent, kBarSize, kMuted, {0, -20});
-    track->SetSprite(pill);
-    engine::Image* fill = ui::CentredImage("Filler", track->transform(), kBarSize, kGreen);
-    fill->SetSprite(pill);
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    auto* bar = track->gameObject()->AddComponent<fw::ProgressBar>();
-    bar->filler = fill;
-    bar->backgroundImage = track;
-    bar->fillerImage = fill;
-    constexpr engine::Vector2 kShineSize{60, kBarSize.y};
-    engine::Image* shine =
-        ui::CentredImage("Shine", track->transform(), kShineSize, {1, 1, 1, 0.35f});
-    shine->SetSprite(pill);
-    auto* sweep = shine->gameObject()->AddComponent<fw::ProgressBarShineEffect>();
-    sweep->end = (kBarSize.x - kShineSize.x) / 2;
-    sweep->start = -sweep->end;
-}
-
 void BuildLoadingScreen() {
     engine::Canvas* canvas = FullCanvas("LoadingScreen", nullptr, 100);
     auto* handler = canvas->gameObject()->AddComponent<fw::UIHandler>();
@@ -151,14 +126,9 @@ void BuildLoadingScreen() {
     handler->companyElement.image = ui::CentredImage(
         "CompanyLogo", handler->companyElement.root->transform(), {400, 100}, Color::white());
 
-    engine::RectTransform* loading =
-        ui::Centred("Loading", canvas->transform(), {760, 200}, {0, -500});
-    handler->loadingGroup = loading->gameObject()->AddComponent<engine::CanvasGroup>();
-    ui::Label("Caption", loading, "Loading...", 48, {760, 80}, {0, 70});
-    BuildProgressBar(loading);
-    handler->loadingImagePlaceholder =
-        ui::CentredImage("Spinner", loading, {28, 28}, kMuted, {0, -90});
-    handler->loadingImagePlaceholder->SetSprite(engine::Resources::LoadSprite("LoadingDot"));
+    const LoadingView loading = BuildLoadingView(canvas->transform());
+    handler->loadingGroup = loading.root->gameObject()->AddComponent<engine::CanvasGroup>();
+    handler->loadingImagePlaceholder = loading.dot;
 }
 
 }  // namespace

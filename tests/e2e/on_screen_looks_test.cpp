@@ -1,5 +1,6 @@
 // The game's own looks as a player sees them, drawn offscreen: the loading bar fills its track in
-// the fill colour with the shine inside the track, and the flying reward pieces are gold coins.
+// the fill colour with the shine inside the track, the loading look stays over the hand-over to
+// the game, and the flying reward pieces are gold coins.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "content/currency_templates.h"
 #include "content/scenes.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_canvas.h"
@@ -17,6 +19,7 @@
 #include "framework/loading/ui_handler.h"
 #include "framework/lumo_framework_settings.h"
 #include "game_content_fixture.h"
+#include "presentation/loading_panel.h"
 #include "support/offscreen_frames.h"
 
 namespace {
@@ -84,6 +87,34 @@ TEST_F(OnScreenLooksTest, TheLoadingBarFillsItsTrackAndItsShineStaysInside) {
         ++measured;
     }
     EXPECT_GT(measured, 10) << "the bar was seen filling";
+}
+
+// From the loading screen to the home menu, across the hand-over to the game's scenes, the screen
+// keeps the loading look: its background and its bar, until the loading panel starts to hide.
+TEST_F(OnScreenLooksTest, TheLoadingLookStaysUntilTheLoadingPanelHidesBeforeTheHomeMenu) {
+    StartFrom(content::kBootstrapScenePath);
+    const engine::Color background = LumoFrameworkSettings().LoadingScreenBackground();
+    bool shown = false, handedOver = false, hiding = false;
+    for (int i = 0; i < 1200 && !hiding; ++i) {
+        render_gl::Pixels frame = frames->Step();
+        auto* panel = engine::FindObjectOfType<Lumoworks::PanelSystem::LoadingPanel>();
+        hiding = panel && panel->IsDisappearing();
+        auto* group = engine::FindObjectOfType<engine::CanvasGroup>();
+        shown |= group && group->alpha() >= 1;
+        handedOver |= !engine::SceneManager::GetSceneByName("LumoMainScene");
+        if (!shown || hiding) continue;
+        EXPECT_TRUE(Near(OffscreenFrames::At(frame, 4, 4), background))
+            << "the loading background, frame " << i;
+        auto* bar = engine::FindObjectOfType<Lumoworks::Framework::ProgressBar>();
+        ASSERT_NE(bar, nullptr) << "frame " << i;
+        const engine::Rect track =
+            OffscreenFrames::ScreenBox(*bar->backgroundImage->rectTransform());
+        const Color32 seen = OffscreenFrames::At(frame, static_cast<int>(track.xMax() - 8),
+                                                 static_cast<int>(track.center().y));
+        EXPECT_FALSE(Near(seen, background)) << "the bar's track, frame " << i;
+    }
+    EXPECT_TRUE(handedOver) << "the game's scenes took over";
+    EXPECT_TRUE(hiding) << "the loading panel hides for the home menu";
 }
 
 TEST_F(OnScreenLooksTest, ARewardPieceIsAGoldCoinWithARimAndAMark) {
