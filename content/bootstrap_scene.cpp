@@ -1,12 +1,14 @@
 // The bootstrap scene "LumoMainScene": the framework's injector with its scene context and
-// installers, the loading screen with its bar and shine, and the parent of the framework's
-// popups (the update popup and the consent popup).
+// installers, the loading screen, and the parent of the framework's popups (the update popup and
+// the consent popup).
 
+#include "content/loading_view.h"
 #include "content/scenes.h"
 #include "content/ui_builders.h"
 #include "di/scene_context.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
+#include "engine/io/resources.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_canvas_group.h"
@@ -17,8 +19,6 @@
 #include "engine/ui/ui_toggle.h"
 #include "framework/consent/custom_ui_toggle.h"
 #include "framework/consent/popup_gdpr.h"
-#include "framework/loading/progress_bar.h"
-#include "framework/loading/progress_bar_shine_effect.h"
 #include "framework/loading/ui_handler.h"
 #include "framework/popups/update_popup.h"
 #include "framework/startup/lumo_framework_handler_installer.h"
@@ -126,24 +126,9 @@ void BuildLoadingScreen() {
     handler->companyElement.image = ui::CentredImage(
         "CompanyLogo", handler->companyElement.root->transform(), {400, 100}, Color::white());
 
-    engine::RectTransform* loading =
-        ui::Centred("Loading", canvas->transform(), {760, 200}, {0, -500});
-    handler->loadingGroup = loading->gameObject()->AddComponent<engine::CanvasGroup>();
-    ui::Label("Caption", loading, "Loading...", 48, {760, 80}, {0, 70});
-    engine::Image* track =
-        ui::CentredImage("Bar", loading, {640, 36}, {0.3f, 0.3f, 0.34f, 1}, {0, -20});
-    engine::Image* fill = ui::CentredImage("Filler", track->transform(), {640, 36}, kGreen);
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    auto* bar = track->gameObject()->AddComponent<fw::ProgressBar>();
-    bar->filler = fill;
-    bar->backgroundImage = track;
-    bar->fillerImage = fill;
-    engine::Image* shine =
-        ui::CentredImage("Shine", track->transform(), {60, 36}, {1, 1, 1, 0.35f});
-    shine->gameObject()->AddComponent<fw::ProgressBarShineEffect>();
-    handler->loadingImagePlaceholder =
-        ui::CentredImage("Spinner", loading, {64, 64}, Color::white(), {0, -90});
+    const LoadingView loading = BuildLoadingView(canvas->transform());
+    handler->loadingGroup = loading.root->gameObject()->AddComponent<engine::CanvasGroup>();
+    handler->loadingImagePlaceholder = loading.dot;
 }
 
 }  // namespace
