@@ -1,5 +1,6 @@
 #include "content/loading_view.h"
 
+#include "content/palette.h"
 #include "content/ui_builders.h"
 #include "engine/io/resources.h"
 #include "framework/loading/progress_bar_shine_effect.h"
@@ -10,17 +11,15 @@ namespace {
 
 namespace fw = Lumoworks::Framework;
 
-const engine::Color kMuted{0.78f, 0.77f, 0.84f, 1};
-const engine::Color kGreen{0.22f, 0.74f, 0.42f, 1};
 constexpr engine::Vector2 kBarSize{640, 36};
 
 // A rounded track, a fill growing from its left end over it, and a shine sweeping from end to end
 // inside the track.
 fw::ProgressBar* BuildProgressBar(engine::Transform* parent) {
     const engine::SpriteRef pill = engine::Resources::LoadSprite("LoadingBar");
-    engine::Image* track = ui::CentredImage("Bar", parent, kBarSize, kMuted, {0, -20});
+    engine::Image* track = ui::CentredImage("Bar", parent, kBarSize, kMutedInk, {0, -20});
     track->SetSprite(pill);
-    engine::Image* fill = ui::CentredImage("Filler", track->transform(), kBarSize, kGreen);
+    engine::Image* fill = ui::CentredImage("Filler", track->transform(), kBarSize, kGoGreen);
     fill->SetSprite(pill);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -45,7 +44,7 @@ LoadingView BuildLoadingView(engine::Transform* canvas) {
     view.root = ui::Centred("Loading", canvas, {760, 200}, {0, -500});
     ui::Label("Caption", view.root, "Loading...", 48, {760, 80}, {0, 70});
     view.bar = BuildProgressBar(view.root);
-    view.dot = ui::CentredImage("Spinner", view.root, {28, 28}, kMuted, {0, -90});
+    view.dot = ui::CentredImage("Spinner", view.root, {28, 28}, kMutedInk, {0, -90});
     view.dot->SetSprite(engine::Resources::LoadSprite("LoadingDot"));
     return view;
 }

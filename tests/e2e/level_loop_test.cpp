@@ -32,6 +32,7 @@
 #include "presentation/reveal_popup.h"
 #include "support/offscreen_frames.h"
 #include "support/recording_framework_handler.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -200,10 +201,9 @@ TEST_F(LevelLoopTest, TheCounterShowsTheWholeRewardBeforeTheReloadCoversIt) {
         frame = frames.Step();
     ASSERT_TRUE(counter) << "the scene reloaded before the counter showed " << whole;
     ASSERT_EQ(counter->currencyText->text(), whole);
-    const engine::Rect icon =
-        testsupport::OffscreenFrames::ScreenBox(*counter->currencyIcon->rectTransform());
-    const engine::Color32 seen = testsupport::OffscreenFrames::At(
-        frame, static_cast<int>(icon.center().x), static_cast<int>(icon.center().y));
+    const engine::Rect icon = testsupport::ScreenBox(*counter->currencyIcon->rectTransform());
+    const engine::Color32 seen = testsupport::PixelAt(frame, static_cast<int>(icon.center().x),
+                                                      static_cast<int>(icon.center().y));
     EXPECT_TRUE(seen.r > 150 && seen.g > 100 && seen.b < 100)
         << "the gold icon beside the whole reward is in sight, not " << int(seen.r) << ","
         << int(seen.g) << "," << int(seen.b);

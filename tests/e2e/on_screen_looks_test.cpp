@@ -21,6 +21,7 @@
 #include "game_content_fixture.h"
 #include "presentation/loading_panel.h"
 #include "support/offscreen_frames.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -64,25 +65,25 @@ TEST_F(OnScreenLooksTest, TheLoadingBarFillsItsTrackAndItsShineStaysInside) {
         auto* bar = engine::FindObjectOfType<Lumoworks::Framework::ProgressBar>();
         auto* group = engine::FindObjectOfType<engine::CanvasGroup>();
         if (!bar || !group || group->alpha() < 1) continue;
-        const engine::Rect track =
-            OffscreenFrames::ScreenBox(*bar->backgroundImage->rectTransform());
+        const engine::Rect track = testsupport::ScreenBox(*bar->backgroundImage->rectTransform());
         const int row = static_cast<int>(track.center().y);
         // Beside the track's ends the screen keeps the background whatever the shine does.
         const float beside = 6;
-        EXPECT_EQ(OffscreenFrames::Count(
+        EXPECT_EQ(testsupport::CountPixels(
                       frame, {track.xMin() - beside, track.yMin(), beside, track.height},
                       lighterThanBackground),
                   0)
             << "left of the bar, frame " << i;
-        EXPECT_EQ(OffscreenFrames::Count(frame, {track.xMax(), track.yMin(), beside, track.height},
-                                         lighterThanBackground),
-                  0)
+        EXPECT_EQ(
+            testsupport::CountPixels(frame, {track.xMax(), track.yMin(), beside, track.height},
+                                     lighterThanBackground),
+            0)
             << "right of the bar, frame " << i;
         // Along the middle row the fill colour covers the fill's share of the track.
         const float fill = bar->filler->fillAmount();
         if (fill < 0.1f) continue;
-        const int filled =
-            OffscreenFrames::Count(frame, {track.xMin(), float(row), track.width, 1}, inFillColour);
+        const int filled = testsupport::CountPixels(
+            frame, {track.xMin(), float(row), track.width, 1}, inFillColour);
         EXPECT_NEAR(filled, fill * track.width, 3) << "fill " << fill << ", frame " << i;
         ++measured;
     }
@@ -103,14 +104,13 @@ TEST_F(OnScreenLooksTest, TheLoadingLookStaysUntilTheLoadingPanelHidesBeforeTheH
         shown |= group && group->alpha() >= 1;
         handedOver |= !engine::SceneManager::GetSceneByName("LumoMainScene");
         if (!shown || hiding) continue;
-        EXPECT_TRUE(Near(OffscreenFrames::At(frame, 4, 4), background))
+        EXPECT_TRUE(Near(testsupport::PixelAt(frame, 4, 4), background))
             << "the loading background, frame " << i;
         auto* bar = engine::FindObjectOfType<Lumoworks::Framework::ProgressBar>();
         ASSERT_NE(bar, nullptr) << "frame " << i;
-        const engine::Rect track =
-            OffscreenFrames::ScreenBox(*bar->backgroundImage->rectTransform());
-        const Color32 seen = OffscreenFrames::At(frame, static_cast<int>(track.xMax() - 8),
-                                                 static_cast<int>(track.center().y));
+        const engine::Rect track = testsupport::ScreenBox(*bar->backgroundImage->rectTransform());
+        const Color32 seen = testsupport::PixelAt(frame, static_cast<int>(track.xMax() - 8),
+                                                  static_cast<int>(track.center().y));
         EXPECT_FALSE(Near(seen, background)) << "the bar's track, frame " << i;
     }
     EXPECT_TRUE(handedOver) << "the game's scenes took over";
@@ -126,11 +126,11 @@ TEST_F(OnScreenLooksTest, ARewardPieceIsAGoldCoinWithARimAndAMark) {
     auto* rect = static_cast<engine::RectTransform*>(coin->transform());
     rect->SetAnchoredPosition({0, 0});
     render_gl::Pixels frame = frames->Step();
-    const engine::Rect box = OffscreenFrames::ScreenBox(*rect);
+    const engine::Rect box = testsupport::ScreenBox(*rect);
     const engine::Vector2 c = box.center();
     const float radius = box.width / 2;
     auto at = [&](float dx, float dy) {
-        return OffscreenFrames::At(frame, static_cast<int>(c.x + dx), static_cast<int>(c.y + dy));
+        return testsupport::PixelAt(frame, static_cast<int>(c.x + dx), static_cast<int>(c.y + dy));
     };
     EXPECT_TRUE(Near(at(0, 0), content::kCoinRim)) << "the mark in the middle";
     EXPECT_TRUE(Near(at(radius * 0.55f, 0), content::kCoinFace)) << "the gold face";

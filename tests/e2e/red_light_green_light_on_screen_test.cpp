@@ -34,6 +34,7 @@
 #include "presentation/text_tutorial.h"
 #include "render_gl/display.h"
 #include "support/recording_framework_handler.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ using engine::World;
 using Lumoworks::Lumo;
 using Lumoworks::GameSystem::GameService;
 using Lumoworks::GameSystem::GameState;
+using testsupport::CountPixels;
+using testsupport::ScreenBox;
 namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
 
 class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
@@ -134,13 +137,6 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
         Frames(90);  // the cameras have come to the player
     }
 
-    // The screen box of a rectangle of an overlay canvas (whose world is the screen's pixels).
-    static Rect ScreenBox(const engine::RectTransform& rect) {
-        Vector3 corners[4];
-        rect.GetWorldCorners(corners);
-        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x,
-                corners[2].y - corners[0].y};
-    }
     static Vector3 Centre(const engine::RectTransform& rect) {
         const Rect box = ScreenBox(rect);
         return {box.center().x, box.center().y, 0};
@@ -150,20 +146,6 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
     static render_gl::Pixels Draw() {
         display_->Render();
         return display_->ReadFrame();
-    }
-    // The pixels in the screen box ((0, 0) at the bottom-left) for which the test holds.
-    static int Count(const render_gl::Pixels& pixels, Rect box,
-                     const std::function<bool(const uint8_t*)>& test) {
-        int count = 0;
-        for (int y = std::max(0, static_cast<int>(box.yMin()));
-             y < std::min(pixels.height, static_cast<int>(box.yMax())); ++y)
-            for (int x = std::max(0, static_cast<int>(box.xMin()));
-                 x < std::min(pixels.width, static_cast<int>(box.xMax())); ++x)
-                if (test(&pixels.rgba[(static_cast<size_t>(pixels.height - 1 - y) * pixels.width +
-                                       static_cast<size_t>(x)) *
-                                      4]))
-                    ++count;
-        return count;
     }
     // How many pixels of the frame the runners' numbers make: the frame against the same one
     // drawn with every number blank.
@@ -194,15 +176,15 @@ TEST_F(RedLightGreenLightOnScreenTest, TheTutorialTextGoesOnceThePlayerHolds) {
     ASSERT_NE(bubble, nullptr) << "the first level asks for its text";
     const Rect box = ScreenBox(*static_cast<engine::RectTransform*>(bubble->textArea->transform()));
     // The bubble's dark box, whatever lies behind it.
-    auto dark = [](const uint8_t* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; };
-    const int before = Count(Draw(), box, dark);
+    auto dark = [](engine::Color32 c) { return c.r < 70 && c.g < 70 && c.b < 70; };
+    const int before = CountPixels(Draw(), box, dark);
     ASSERT_GT(before, box.width * box.height / 2) << "the bubble is on screen";
 
     Hold();
     ASSERT_TRUE(FramesUntil(
         [] { return !engine::FindObjectOfType<Lumoworks::TutorialSystem::TextTutorial>(); }));
     EXPECT_EQ(Round()->SpawnedPlayer()->characterState, rlgl::CharacterState::Moving);
-    EXPECT_LT(Count(Draw(), box, dark), before / 10) << "nothing of the bubble is left";
+    EXPECT_LT(CountPixels(Draw(), box, dark), before / 10) << "nothing of the bubble is left";
 }
 
 TEST_F(RedLightGreenLightOnScreenTest, TheNumbersAreDrawnInPlayButNotUnderTheHomeMenuOrThePopup) {
