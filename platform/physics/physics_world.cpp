@@ -22,10 +22,6 @@ constexpr int kSolidObject = 2;
 // Dynamics groups: moving bodies, and everything moved by transforms.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
-// Query groups: active objects (triggers) pair with everything, passive ones only with active
-// ones.
-constexpr int kActiveGroup = 1;
-constexpr int kPassiveGroup = 2;
 // Gaps within which shapes count as touching: triggers, and contacts of bodies.
 constexpr float kTriggerOffset = 0.01f;
 constexpr float kContactOffset = 0.02f;
@@ -110,6 +106,16 @@ int Depth(const Transform* t) {
     return depth;
 }
 
+// The query objects a box query meets.
+struct OverlapCollector : btBroadphaseAabbCallback {
+    explicit OverlapCollector(std::vector<ColliderEntry*>& out) : out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(PhysicsWorld::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)));
+        return true;
+    }
+    std::vector<ColliderEntry*>& out;
+};
+
 // Whether a pair comes within the threshold.
 struct PairTest : btCollisionWorld::ContactResultCallback {
     explicit PairTest(float threshold) { m_closestDistanceThreshold = threshold; }
@@ -147,7 +153,10 @@ PhysicsWorld::PhysicsWorld() {
 
     queryConfig_ = CollisionConfiguration(kQueryPoolSize);
     queryDispatcher_ = std::make_unique<btCollisionDispatcher>(queryConfig_.get());
-    queryBroadphase_ = std::make_unique<btDbvtBroadphase>();
+    // The query world keeps no pairs: the triggers look up what overlaps them in each step.
+    queryPairs_ = std::make_unique<btNullPairCache>();
+    queryBroadphase_ = std::make_unique<btDbvtBroadphase>(queryPairs_.get());
+    queryBroadphase_->m_deferedcollide = true;
     queries_ = std::make_unique<btCollisionWorld>(queryDispatcher_.get(), queryBroadphase_.get(),
                                                   queryConfig_.get());
     queries_->setForceUpdateAllAabbs(false);
@@ -275,9 +284,7 @@ void PhysicsWorld::AddProxy(ColliderEntry& e) {
     const ShapePose& pose = PoseOf(e);
     e.proxy->setWorldTransform(ToBt(pose.position, pose.rotation));
     e.proxyVersion = e.poseVersion;
-    int group = e.proxyActive ? kActiveGroup : kPassiveGroup;
-    int mask = e.proxyActive ? (kActiveGroup | kPassiveGroup) : kActiveGroup;
-    queries_->addCollisionObject(e.proxy.get(), group, mask);
+    queries_->addCollisionObject(e.proxy.get());
 }
 
 void PhysicsWorld::RemoveProxy(ColliderEntry& e) {
@@ -599,7 +606,6 @@ bool PhysicsWorld::InOwnHierarchy(const Collider& controller, const Collider& ot
 }
 
 void PhysicsWorld::ScanPairs() {
-    queries_->computeOverlappingPairs();
     // The impulses of each pair of simulated objects, summed over their manifolds in order.
     impulses_.clear();
     for (int i = 0; i < dynamicsDispatcher_->getNumManifolds(); ++i) {
@@ -725,17 +731,12 @@ void PhysicsWorld::ScanPairs() {
             f.impulse = -FromBt(back->sum);
     }
 
-    // Triggers, which Bullet does not collide: the query world's pairs.
+    // Triggers, which Bullet does not collide: the query objects whose boxes overlap an active
+    // one's (a pair of active ones is taken from the one with the lower id).
     touchingNow_.clear();
-    auto& overlaps = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < overlaps.size(); ++i) {
-        ColliderEntry* ea =
-            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy0->m_clientObject));
-        ColliderEntry* eb =
-            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy1->m_clientObject));
-        if (!ea->collider->isTrigger() && !eb->collider->isTrigger()) continue;
-        if (ea->collider->GetInstanceID() > eb->collider->GetInstanceID()) std::swap(ea, eb);
-        if (!pairs(ea, eb)) continue;
+    auto triggerPair = [&](ColliderEntry* ea, ColliderEntry* eb) {
+        if (!ea->collider->isTrigger() && !eb->collider->isTrigger()) return;
+        if (!pairs(ea, eb)) return;
         CharacterController* ca = ea->controller;
         CharacterController* cb = eb->controller;
         float threshold = kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
@@ -746,9 +747,27 @@ void PhysicsWorld::ScanPairs() {
             test.touching = true;
         else
             queries_->contactPairTest(ea->proxy.get(), eb->proxy.get(), test);
-        if (!test.touching) continue;
+        if (!test.touching) return;
         touchingNow_.push_back(key);
         found(ea, eb, true);
+    };
+    for (auto& active : colliders_) {
+        if (!active->proxy || !active->proxyActive) continue;
+        overlapping_.clear();
+        OverlapCollector collector(overlapping_);
+        const btDbvtVolume& box =
+            static_cast<btDbvtProxy*>(active->proxy->getBroadphaseHandle())->leaf->volume;
+        queryBroadphase_->aabbTest(box.Mins(), box.Maxs(), collector);
+        int activeId = active->collider->GetInstanceID();
+        for (ColliderEntry* other : overlapping_) {
+            if (other == active.get()) continue;
+            int otherId = other->collider->GetInstanceID();
+            if (other->proxyActive && otherId < activeId) continue;
+            if (activeId < otherId)
+                triggerPair(active.get(), other);
+            else
+                triggerPair(other, active.get());
+        }
     }
     std::sort(touchingNow_.begin(), touchingNow_.end());
     std::swap(touchingTriggers_, touchingNow_);

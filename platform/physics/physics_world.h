@@ -36,7 +36,7 @@ struct ColliderEntry {
     bool builtHull = false;
     bool shapeDirty = true;
     std::unique_ptr<btCollisionObject> proxy;  // in the query world
-    bool proxyActive = false;                  // pairs with passive proxies too
+    bool proxyActive = false;                  // a trigger's: looks for its pairs
     bool proxyMoved = true;                    // since the last pair scan
     uint32_t proxyVersion = 0;                 // the transform's pose version it was placed at
     std::unique_ptr<btRigidBody> solid;        // in the dynamics world, standing alone
@@ -138,6 +138,7 @@ class PhysicsWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<btDefaultCollisionConfiguration> queryConfig_;
     std::unique_ptr<btCollisionDispatcher> queryDispatcher_;
+    std::unique_ptr<btNullPairCache> queryPairs_;
     std::unique_ptr<btDbvtBroadphase> queryBroadphase_;
     std::unique_ptr<btCollisionWorld> queries_;
 
@@ -150,6 +151,7 @@ class PhysicsWorld {
     // colliders have not moved since need no new test.
     std::vector<uint64_t> touchingTriggers_;
     std::vector<uint64_t> touchingNow_;  // being filled by the scan
+    std::vector<ColliderEntry*> overlapping_;  // what overlaps the trigger being scanned
     // Buffers of the step, kept for the next one.
     struct Writer {
         int depth;
