@@ -110,7 +110,8 @@ int Depth(const Transform* t) {
 struct OverlapCollector : btBroadphaseAabbCallback {
     explicit OverlapCollector(std::vector<ColliderEntry*>& out) : out(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
-        out.push_back(PhysicsWorld::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)));
+        out.push_back(
+            PhysicsWorld::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)));
         return true;
     }
     std::vector<ColliderEntry*>& out;
