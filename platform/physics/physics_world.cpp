@@ -238,6 +238,7 @@ void PhysicsWorld::Register(Rigidbody* rigidbody) {
     bodyObjects_[rigidbody->gameObject()].push_back(b.get());
     BodyEntry* raw = b.get();
     bodies_.push_back(std::move(b));
+    ++bodiesVersion_;
     ApplyBodySettings(*raw);
     if (!rigidbody->isKinematic()) {
         raw->body->setLinearVelocity(ToBt(rigidbody->velocity_) * raw->body->getLinearFactor());
@@ -262,6 +263,7 @@ void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
         }
     std::erase_if(bodies_, [&](const std::unique_ptr<BodyEntry>& p) { return p.get() == b; });
     rigidbody->entry_ = nullptr;
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* rigidbody) {
@@ -273,6 +275,7 @@ void PhysicsWorld::BodyChanged(Rigidbody* rigidbody) {
     if (wasInWorld) AddBody(*b);
     // Mesh shapes may need their hull now; the next step rebuilds what changed.
     b->rebuild = true;
+    ++bodiesVersion_;
 }
 
 // ---- the two worlds' objects ----
@@ -368,6 +371,7 @@ void PhysicsWorld::BuildEntryShape(ColliderEntry& e, bool hull) {
     e.anchor = ShapeAnchorOf(*e.collider);
     e.poseKnown = false;
     e.shapeDirty = false;
+    e.reconciled = false;
     AddProxy(e);
 }
 
@@ -456,8 +460,14 @@ void PhysicsWorld::PrepareQueries() {
 
 void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     Collider* c = e.collider;
-    bool controller = e.controller != nullptr;
     bool trigger = c->isTrigger();
+    int layer = c->gameObject()->layer();
+    // The pose version also changes with the transform's place in the hierarchy.
+    if (e.reconciled && trigger == e.reconciledTrigger && layer == e.layer &&
+        e.reconciledVersion == c->transform()->poseVersion() &&
+        e.reconciledBodies == bodiesVersion_)
+        return;
+    bool controller = e.controller != nullptr;
     BodyEntry* body = FindBody(*c);
     bool part = !trigger && !controller && body;
     bool hull = part && !body->rigidbody->isKinematic();
@@ -465,7 +475,6 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     if (!(scale.x == e.builtScale.x && scale.y == e.builtScale.y && scale.z == e.builtScale.z) ||
         (e.mesh && hull != e.builtHull))
         BuildEntryShape(e, hull);
-    int layer = c->gameObject()->layer();
     bool layerChanged = layer != e.layer;
     e.layer = layer;
 
@@ -487,6 +496,10 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
         RemoveProxy(e);
         AddProxy(e);
     }
+    e.reconciled = true;
+    e.reconciledTrigger = trigger;
+    e.reconciledVersion = c->transform()->poseVersion();
+    e.reconciledBodies = bodiesVersion_;
 }
 
 void PhysicsWorld::Reconcile() {
@@ -494,8 +507,10 @@ void PhysicsWorld::Reconcile() {
     if (matrixVersion_ != Settings().matrixVersion) {
         // The pairs of the old matrix go: everything re-enters the simulation.
         matrixVersion_ = Settings().matrixVersion;
-        for (auto& e : colliders_)
+        for (auto& e : colliders_) {
             RemoveSolid(*e);
+            e->reconciled = false;
+        }
         for (auto& b : bodies_)
             b->rebuild = true;
     }

@@ -44,6 +44,11 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;                 // the body it belongs to
     bool part = false;                         // one of the body's shapes
     int layer = 0;
+    // What the last reconcile saw: it has nothing to do while these stay the same.
+    bool reconciled = false;
+    bool reconciledTrigger = false;
+    uint32_t reconciledVersion = 0;  // the transform's pose version
+    uint32_t reconciledBodies = 0;   // the world's bodies version
 };
 
 struct BodyEntry {
@@ -147,6 +152,8 @@ class PhysicsWorld {
     // The registered bodies each object holds: the objects FindBody looks at.
     std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodyObjects_;
     bool pending_ = false;  // colliders wait for their shapes or query objects
+    // Changes when a body comes, goes or changes: the colliders look for their bodies again.
+    uint32_t bodiesVersion_ = 0;
     // Trigger pairs touching at the last scan (the two instance ids, sorted): pairs whose
     // colliders have not moved since need no new test.
     std::vector<uint64_t> touchingTriggers_;
