@@ -340,6 +340,7 @@ void PhysicsWorld::ApplyBodySettings(BodyEntry& b) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
         b.kinematicInWorld = kinematic;
+        b.placed = false;
     }
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -381,6 +382,7 @@ void PhysicsWorld::DropParts(BodyEntry& b) {
     b.compound.reset();
     b.parts.clear();
     b.partPoses.clear();
+    b.partVersions.clear();
     b.rebuild = true;
 }
 
@@ -392,11 +394,13 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
     Transform* t = b.rigidbody->transform();
     btTransform toBody = ToBt(t->position(), t->rotation()).inverse();
+    b.partsBodyVersion = t->poseVersion();
     for (ColliderEntry* part : b.parts) {
         const ShapePose& pose = PoseOf(*part);
         btTransform local = toBody * ToBt(pose.position, pose.rotation);
         b.compound->addChildShape(local, part->shape.shape.get());
         b.partPoses.push_back(local);
+        b.partVersions.push_back(part->poseVersion);
         b.layerBits |= LayerBit(part->layer);
     }
     if (b.parts.empty()) b.layerBits = LayerBit(b.rigidbody->gameObject()->layer());
@@ -530,9 +534,14 @@ void PhysicsWorld::PreStep(float dt) {
         Vector3 tp = t->position();
         Quaternion tr = t->rotation();
         btRigidBody* body = b->body.get();
+        uint32_t version = t->poseVersion();
         if (rb->isKinematic()) {
-            body->setWorldTransform(
-                ToBt(b->movePosition.value_or(tp), b->moveRotation.value_or(tr)));
+            bool moving = b->movePosition || b->moveRotation;
+            if (moving || !b->placed || b->placedVersion != version)
+                body->setWorldTransform(
+                    ToBt(b->movePosition.value_or(tp), b->moveRotation.value_or(tr)));
+            b->placed = !moving;
+            b->placedVersion = version;
         } else {
             bool moved = !(tp.x == b->readPosition.x && tp.y == b->readPosition.y &&
                            tp.z == b->readPosition.z && tr.x == b->readRotation.x &&
@@ -550,10 +559,19 @@ void PhysicsWorld::PreStep(float dt) {
             b->velocityBeforeStep = FromBt(body->getLinearVelocity());
         }
         if (b->parts.empty()) continue;
-        btTransform toBody = ToBt(tp, tr).inverse();
+        // Parts whose transforms, and the body's, have not moved keep their poses.
+        bool bodyMoved = version != b->partsBodyVersion;
+        b->partsBodyVersion = version;
+        btTransform toBody;
+        bool inverted = false;
         bool changed = false;
         for (size_t i = 0; i < b->parts.size(); ++i) {
+            uint32_t partVersion = b->parts[i]->collider->transform()->poseVersion();
+            if (!bodyMoved && partVersion == b->partVersions[i]) continue;
             const ShapePose& pose = PoseOf(*b->parts[i]);
+            b->partVersions[i] = b->parts[i]->poseVersion;
+            if (!inverted) toBody = ToBt(tp, tr).inverse();
+            inverted = true;
             btTransform local = toBody * ToBt(pose.position, pose.rotation);
             if (local == b->partPoses[i]) continue;
             b->partPoses[i] = local;

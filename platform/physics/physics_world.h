@@ -58,6 +58,12 @@ struct BodyEntry {
     std::unique_ptr<btEmptyShape> empty;  // the shape while it has no colliders
     std::vector<ColliderEntry*> parts;
     std::vector<btTransform> partPoses;
+    // The pose versions partPoses were computed at: the parts' transforms', and the body's.
+    std::vector<uint32_t> partVersions;
+    uint32_t partsBodyVersion = 0;
+    // A kinematic body placed at its transform's pose as of this version, while placed.
+    bool placed = false;
+    uint32_t placedVersion = 0;
     bool rebuild = true;  // parts or their shapes changed
     bool inWorld = false;
     bool kinematicInWorld = false;

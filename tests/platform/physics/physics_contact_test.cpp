@@ -219,6 +219,37 @@ TEST_F(PhysicsContactTest, AColliderJoiningOrLeavingADynamicBodyChangesItsPairsI
     }
 }
 
+TEST_F(PhysicsContactTest, AKinematicBodysShapesFollowTheirTransformsIntoContact) {
+    struct Case {
+        const char* label;
+        void (*move)(GameObject* body, GameObject* part);
+    };
+    const Case cases[] = {
+        {"the body moved",
+         [](GameObject* body, GameObject*) { body->transform()->SetPosition(Vector3::zero()); }},
+        {"a part moved on its body",
+         [](GameObject*, GameObject* part) {
+             part->transform()->SetLocalPosition({-5, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        auto* ball = Add<SphereCollider>("ball", Vector3::zero());
+        ball->gameObject()->AddComponent<Rigidbody>()->SetUseGravity(false);
+        GameObject* body = GameObject::Create("body");
+        body->transform()->SetPosition({5, 0, 0});
+        body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* part = Add("part", Vector3::zero())->gameObject();
+        part->transform()->SetParent(body->transform(), false);
+        Steps(2);
+        EXPECT_EQ(Take(), Log{}) << c.label;
+        c.move(body, part);
+        Steps(1);
+        EXPECT_EQ(Take(), (Log{"ball.CollisionEnter(part)", "part.CollisionEnter(ball)"}))
+            << c.label;
+        World::Reset();
+    }
+}
+
 TEST_F(PhysicsContactTest, HooksReachTheBodysObjectAndRunInPairOrder) {
     // A body whose child carries the collider; three zones created in one step.
     GameObject* root = GameObject::Create("root");
