@@ -243,7 +243,9 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     Mover mover(world, *this, radius, height);
     mover.Run(center, carry + motion, isGrounded(), height);
 
-    t->SetPosition(start + (mover.position - center));
+    // Standing still leaves the transform, and so its pose version, as it was.
+    Vector3 end = start + (mover.position - center);
+    if (end.x != start.x || end.y != start.y || end.z != start.z) t->SetPosition(end);
     if (ColliderEntry* own = PhysicsWorld::EntryOf(*this)) world.SyncProxy(*own);
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (t->position() - start) / dt : Vector3::zero();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -90,9 +91,16 @@ void ContactEvents::Send(Collider* self, Collider* other, Rigidbody* body, const
     CollectReceivers(self, body, receivers);
     Collision& collision = scratch.collision;
     if (!event.trigger) See(self, other, event.data, selfIsA, collision);
+    // The receivers of one object share the owner of what their hooks make.
+    std::optional<World::OwnerScope> owner;
+    const GameObject* ownerObject = nullptr;
     for (Component* r : receivers) {
         if (!r->alive() || !r->awoken() || !r->isActiveAndEnabled()) continue;
-        World::OwnerScope owner(r);
+        if (r->gameObject() != ownerObject) {
+            owner.reset();
+            owner.emplace(r);
+            ownerObject = r->gameObject();
+        }
         try {
             if (event.trigger) {
                 if (event.hook == Hook::Enter)

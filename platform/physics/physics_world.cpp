@@ -22,10 +22,6 @@ constexpr int kSolidObject = 2;
 // Dynamics groups: moving bodies, and everything moved by transforms.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
-// Query groups: active objects (triggers) pair with everything, passive ones only with active
-// ones.
-constexpr int kActiveGroup = 1;
-constexpr int kPassiveGroup = 2;
 // Gaps within which shapes count as touching: triggers, and contacts of bodies.
 constexpr float kTriggerOffset = 0.01f;
 constexpr float kContactOffset = 0.02f;
@@ -110,6 +106,17 @@ int Depth(const Transform* t) {
     return depth;
 }
 
+// The query objects a box query meets.
+struct OverlapCollector : btBroadphaseAabbCallback {
+    explicit OverlapCollector(std::vector<ColliderEntry*>& out) : out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(
+            PhysicsWorld::EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)));
+        return true;
+    }
+    std::vector<ColliderEntry*>& out;
+};
+
 // Whether a pair comes within the threshold.
 struct PairTest : btCollisionWorld::ContactResultCallback {
     explicit PairTest(float threshold) { m_closestDistanceThreshold = threshold; }
@@ -147,7 +154,10 @@ PhysicsWorld::PhysicsWorld() {
 
     queryConfig_ = CollisionConfiguration(kQueryPoolSize);
     queryDispatcher_ = std::make_unique<btCollisionDispatcher>(queryConfig_.get());
-    queryBroadphase_ = std::make_unique<btDbvtBroadphase>();
+    // The query world keeps no pairs: the triggers look up what overlaps them in each step.
+    queryPairs_ = std::make_unique<btNullPairCache>();
+    queryBroadphase_ = std::make_unique<btDbvtBroadphase>(queryPairs_.get());
+    queryBroadphase_->m_deferedcollide = true;
     queries_ = std::make_unique<btCollisionWorld>(queryDispatcher_.get(), queryBroadphase_.get(),
                                                   queryConfig_.get());
     queries_->setForceUpdateAllAabbs(false);
@@ -228,6 +238,7 @@ void PhysicsWorld::Register(Rigidbody* rigidbody) {
     bodyObjects_[rigidbody->gameObject()].push_back(b.get());
     BodyEntry* raw = b.get();
     bodies_.push_back(std::move(b));
+    ++bodiesVersion_;
     ApplyBodySettings(*raw);
     if (!rigidbody->isKinematic()) {
         raw->body->setLinearVelocity(ToBt(rigidbody->velocity_) * raw->body->getLinearFactor());
@@ -252,6 +263,7 @@ void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
         }
     std::erase_if(bodies_, [&](const std::unique_ptr<BodyEntry>& p) { return p.get() == b; });
     rigidbody->entry_ = nullptr;
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* rigidbody) {
@@ -263,6 +275,7 @@ void PhysicsWorld::BodyChanged(Rigidbody* rigidbody) {
     if (wasInWorld) AddBody(*b);
     // Mesh shapes may need their hull now; the next step rebuilds what changed.
     b->rebuild = true;
+    ++bodiesVersion_;
 }
 
 // ---- the two worlds' objects ----
@@ -275,9 +288,7 @@ void PhysicsWorld::AddProxy(ColliderEntry& e) {
     const ShapePose& pose = PoseOf(e);
     e.proxy->setWorldTransform(ToBt(pose.position, pose.rotation));
     e.proxyVersion = e.poseVersion;
-    int group = e.proxyActive ? kActiveGroup : kPassiveGroup;
-    int mask = e.proxyActive ? (kActiveGroup | kPassiveGroup) : kActiveGroup;
-    queries_->addCollisionObject(e.proxy.get(), group, mask);
+    queries_->addCollisionObject(e.proxy.get());
 }
 
 void PhysicsWorld::RemoveProxy(ColliderEntry& e) {
@@ -329,6 +340,7 @@ void PhysicsWorld::ApplyBodySettings(BodyEntry& b) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
         b.kinematicInWorld = kinematic;
+        b.placed = false;
     }
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -360,6 +372,7 @@ void PhysicsWorld::BuildEntryShape(ColliderEntry& e, bool hull) {
     e.anchor = ShapeAnchorOf(*e.collider);
     e.poseKnown = false;
     e.shapeDirty = false;
+    e.reconciled = false;
     AddProxy(e);
 }
 
@@ -369,6 +382,7 @@ void PhysicsWorld::DropParts(BodyEntry& b) {
     b.compound.reset();
     b.parts.clear();
     b.partPoses.clear();
+    b.partVersions.clear();
     b.rebuild = true;
 }
 
@@ -380,11 +394,13 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
     Transform* t = b.rigidbody->transform();
     btTransform toBody = ToBt(t->position(), t->rotation()).inverse();
+    b.partsBodyVersion = t->poseVersion();
     for (ColliderEntry* part : b.parts) {
         const ShapePose& pose = PoseOf(*part);
         btTransform local = toBody * ToBt(pose.position, pose.rotation);
         b.compound->addChildShape(local, part->shape.shape.get());
         b.partPoses.push_back(local);
+        b.partVersions.push_back(part->poseVersion);
         b.layerBits |= LayerBit(part->layer);
     }
     if (b.parts.empty()) b.layerBits = LayerBit(b.rigidbody->gameObject()->layer());
@@ -448,8 +464,14 @@ void PhysicsWorld::PrepareQueries() {
 
 void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     Collider* c = e.collider;
-    bool controller = e.controller != nullptr;
     bool trigger = c->isTrigger();
+    int layer = c->gameObject()->layer();
+    // The pose version also changes with the transform's place in the hierarchy.
+    if (e.reconciled && trigger == e.reconciledTrigger && layer == e.layer &&
+        e.reconciledVersion == c->transform()->poseVersion() &&
+        e.reconciledBodies == bodiesVersion_)
+        return;
+    bool controller = e.controller != nullptr;
     BodyEntry* body = FindBody(*c);
     bool part = !trigger && !controller && body;
     bool hull = part && !body->rigidbody->isKinematic();
@@ -457,7 +479,6 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
     if (!(scale.x == e.builtScale.x && scale.y == e.builtScale.y && scale.z == e.builtScale.z) ||
         (e.mesh && hull != e.builtHull))
         BuildEntryShape(e, hull);
-    int layer = c->gameObject()->layer();
     bool layerChanged = layer != e.layer;
     e.layer = layer;
 
@@ -479,6 +500,10 @@ void PhysicsWorld::ReconcileCollider(ColliderEntry& e) {
         RemoveProxy(e);
         AddProxy(e);
     }
+    e.reconciled = true;
+    e.reconciledTrigger = trigger;
+    e.reconciledVersion = c->transform()->poseVersion();
+    e.reconciledBodies = bodiesVersion_;
 }
 
 void PhysicsWorld::Reconcile() {
@@ -486,8 +511,10 @@ void PhysicsWorld::Reconcile() {
     if (matrixVersion_ != Settings().matrixVersion) {
         // The pairs of the old matrix go: everything re-enters the simulation.
         matrixVersion_ = Settings().matrixVersion;
-        for (auto& e : colliders_)
+        for (auto& e : colliders_) {
             RemoveSolid(*e);
+            e->reconciled = false;
+        }
         for (auto& b : bodies_)
             b->rebuild = true;
     }
@@ -507,9 +534,14 @@ void PhysicsWorld::PreStep(float dt) {
         Vector3 tp = t->position();
         Quaternion tr = t->rotation();
         btRigidBody* body = b->body.get();
+        uint32_t version = t->poseVersion();
         if (rb->isKinematic()) {
-            body->setWorldTransform(
-                ToBt(b->movePosition.value_or(tp), b->moveRotation.value_or(tr)));
+            bool moving = b->movePosition || b->moveRotation;
+            if (moving || !b->placed || b->placedVersion != version)
+                body->setWorldTransform(
+                    ToBt(b->movePosition.value_or(tp), b->moveRotation.value_or(tr)));
+            b->placed = !moving;
+            b->placedVersion = version;
         } else {
             bool moved = !(tp.x == b->readPosition.x && tp.y == b->readPosition.y &&
                            tp.z == b->readPosition.z && tr.x == b->readRotation.x &&
@@ -527,10 +559,19 @@ void PhysicsWorld::PreStep(float dt) {
             b->velocityBeforeStep = FromBt(body->getLinearVelocity());
         }
         if (b->parts.empty()) continue;
-        btTransform toBody = ToBt(tp, tr).inverse();
+        // Parts whose transforms, and the body's, have not moved keep their poses.
+        bool bodyMoved = version != b->partsBodyVersion;
+        b->partsBodyVersion = version;
+        btTransform toBody;
+        bool inverted = false;
         bool changed = false;
         for (size_t i = 0; i < b->parts.size(); ++i) {
+            uint32_t partVersion = b->parts[i]->collider->transform()->poseVersion();
+            if (!bodyMoved && partVersion == b->partVersions[i]) continue;
             const ShapePose& pose = PoseOf(*b->parts[i]);
+            b->partVersions[i] = b->parts[i]->poseVersion;
+            if (!inverted) toBody = ToBt(tp, tr).inverse();
+            inverted = true;
             btTransform local = toBody * ToBt(pose.position, pose.rotation);
             if (local == b->partPoses[i]) continue;
             b->partPoses[i] = local;
@@ -599,7 +640,6 @@ bool PhysicsWorld::InOwnHierarchy(const Collider& controller, const Collider& ot
 }
 
 void PhysicsWorld::ScanPairs() {
-    queries_->computeOverlappingPairs();
     // The impulses of each pair of simulated objects, summed over their manifolds in order.
     impulses_.clear();
     for (int i = 0; i < dynamicsDispatcher_->getNumManifolds(); ++i) {
@@ -725,17 +765,12 @@ void PhysicsWorld::ScanPairs() {
             f.impulse = -FromBt(back->sum);
     }
 
-    // Triggers, which Bullet does not collide: the query world's pairs.
+    // Triggers, which Bullet does not collide: the query objects whose boxes overlap an active
+    // one's (a pair of active ones is taken from the one with the lower id).
     touchingNow_.clear();
-    auto& overlaps = queryBroadphase_->getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < overlaps.size(); ++i) {
-        ColliderEntry* ea =
-            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy0->m_clientObject));
-        ColliderEntry* eb =
-            EntryOf(static_cast<btCollisionObject*>(overlaps[i].m_pProxy1->m_clientObject));
-        if (!ea->collider->isTrigger() && !eb->collider->isTrigger()) continue;
-        if (ea->collider->GetInstanceID() > eb->collider->GetInstanceID()) std::swap(ea, eb);
-        if (!pairs(ea, eb)) continue;
+    auto triggerPair = [&](ColliderEntry* ea, ColliderEntry* eb) {
+        if (!ea->collider->isTrigger() && !eb->collider->isTrigger()) return;
+        if (!pairs(ea, eb)) return;
         CharacterController* ca = ea->controller;
         CharacterController* cb = eb->controller;
         float threshold = kTriggerOffset + (ca ? ca->skinWidth() : 0) + (cb ? cb->skinWidth() : 0);
@@ -746,9 +781,27 @@ void PhysicsWorld::ScanPairs() {
             test.touching = true;
         else
             queries_->contactPairTest(ea->proxy.get(), eb->proxy.get(), test);
-        if (!test.touching) continue;
+        if (!test.touching) return;
         touchingNow_.push_back(key);
         found(ea, eb, true);
+    };
+    for (auto& active : colliders_) {
+        if (!active->proxy || !active->proxyActive) continue;
+        overlapping_.clear();
+        OverlapCollector collector(overlapping_);
+        const btDbvtVolume& box =
+            static_cast<btDbvtProxy*>(active->proxy->getBroadphaseHandle())->leaf->volume;
+        queryBroadphase_->aabbTest(box.Mins(), box.Maxs(), collector);
+        int activeId = active->collider->GetInstanceID();
+        for (ColliderEntry* other : overlapping_) {
+            if (other == active.get()) continue;
+            int otherId = other->collider->GetInstanceID();
+            if (other->proxyActive && otherId < activeId) continue;
+            if (activeId < otherId)
+                triggerPair(active.get(), other);
+            else
+                triggerPair(other, active.get());
+        }
     }
     std::sort(touchingNow_.begin(), touchingNow_.end());
     std::swap(touchingTriggers_, touchingNow_);

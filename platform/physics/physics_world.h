@@ -36,7 +36,7 @@ struct ColliderEntry {
     bool builtHull = false;
     bool shapeDirty = true;
     std::unique_ptr<btCollisionObject> proxy;  // in the query world
-    bool proxyActive = false;                  // pairs with passive proxies too
+    bool proxyActive = false;                  // a trigger's: looks for its pairs
     bool proxyMoved = true;                    // since the last pair scan
     uint32_t proxyVersion = 0;                 // the transform's pose version it was placed at
     std::unique_ptr<btRigidBody> solid;        // in the dynamics world, standing alone
@@ -44,6 +44,11 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;                 // the body it belongs to
     bool part = false;                         // one of the body's shapes
     int layer = 0;
+    // What the last reconcile saw: it has nothing to do while these stay the same.
+    bool reconciled = false;
+    bool reconciledTrigger = false;
+    uint32_t reconciledVersion = 0;  // the transform's pose version
+    uint32_t reconciledBodies = 0;   // the world's bodies version
 };
 
 struct BodyEntry {
@@ -53,6 +58,12 @@ struct BodyEntry {
     std::unique_ptr<btEmptyShape> empty;  // the shape while it has no colliders
     std::vector<ColliderEntry*> parts;
     std::vector<btTransform> partPoses;
+    // The pose versions partPoses were computed at: the parts' transforms', and the body's.
+    std::vector<uint32_t> partVersions;
+    uint32_t partsBodyVersion = 0;
+    // A kinematic body placed at its transform's pose as of this version, while placed.
+    bool placed = false;
+    uint32_t placedVersion = 0;
     bool rebuild = true;  // parts or their shapes changed
     bool inWorld = false;
     bool kinematicInWorld = false;
@@ -138,6 +149,7 @@ class PhysicsWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<btDefaultCollisionConfiguration> queryConfig_;
     std::unique_ptr<btCollisionDispatcher> queryDispatcher_;
+    std::unique_ptr<btNullPairCache> queryPairs_;
     std::unique_ptr<btDbvtBroadphase> queryBroadphase_;
     std::unique_ptr<btCollisionWorld> queries_;
 
@@ -146,10 +158,13 @@ class PhysicsWorld {
     // The registered bodies each object holds: the objects FindBody looks at.
     std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodyObjects_;
     bool pending_ = false;  // colliders wait for their shapes or query objects
+    // Changes when a body comes, goes or changes: the colliders look for their bodies again.
+    uint32_t bodiesVersion_ = 0;
     // Trigger pairs touching at the last scan (the two instance ids, sorted): pairs whose
     // colliders have not moved since need no new test.
     std::vector<uint64_t> touchingTriggers_;
     std::vector<uint64_t> touchingNow_;  // being filled by the scan
+    std::vector<ColliderEntry*> overlapping_;  // what overlaps the trigger being scanned
     // Buffers of the step, kept for the next one.
     struct Writer {
         int depth;

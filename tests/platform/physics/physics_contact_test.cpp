@@ -125,6 +125,131 @@ TEST_F(PhysicsContactTest, KinematicBodiesTriggerPairsAndStaticCollidersMovedByC
     }
 }
 
+TEST_F(PhysicsContactTest, ChangesToSteppedCollidersTakeEffectInTheNextStep) {
+    struct Case {
+        const char* label;
+        Vector3 visitorAt;
+        bool zoneIsTrigger;
+        void (*change)(BoxCollider* zone, BoxCollider* visitor);
+        Log expected;
+    };
+    const Case cases[] = {
+        {"made a trigger",
+         Vector3::zero(),
+         false,
+         [](BoxCollider* zone, BoxCollider*) { zone->SetIsTrigger(true); },
+         {"zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"}},
+        {"made solid",
+         Vector3::zero(),
+         true,
+         [](BoxCollider* zone, BoxCollider*) { zone->SetIsTrigger(false); },
+         {"zone.TriggerExit(visitor)", "visitor.TriggerExit(zone)"}},
+        {"moved to an ignored layer",
+         Vector3::zero(),
+         true,
+         [](BoxCollider*, BoxCollider* visitor) { visitor->gameObject()->SetLayer(8); },
+         {"zone.TriggerExit(visitor)", "visitor.TriggerExit(zone)"}},
+        {"scaled up to reach",
+         {2, 0, 0},
+         true,
+         [](BoxCollider*, BoxCollider* visitor) {
+             visitor->transform()->SetLocalScale({3, 1, 1});
+         },
+         {"zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"}},
+    };
+    for (const Case& c : cases) {
+        Physics::IgnoreLayerCollision(8, 0);
+        BoxCollider* zone = Add("zone", Vector3::zero(), c.zoneIsTrigger);
+        BoxCollider* visitor = Add("visitor", c.visitorAt);
+        Steps(2);
+        Take();
+        c.change(zone, visitor);
+        Steps(1);
+        EXPECT_EQ(Take(), c.expected) << c.label;
+        World::Reset();
+    }
+}
+
+TEST_F(PhysicsContactTest, AColliderJoiningOrLeavingADynamicBodyChangesItsPairsInTheNextStep) {
+    // A crate resting on the ground: silent while it stands alone, touching as a body's part.
+    struct Case {
+        const char* label;
+        bool holderHasBody;
+        bool crateInHolder;
+        void (*change)(GameObject* holder, BoxCollider* crate);
+        Log expected;  // the first hooks after the change
+    };
+    const Log enter = {"ground.CollisionEnter(crate)", "crate.CollisionEnter(ground)"};
+    const Log exit = {"ground.CollisionExit(crate)", "crate.CollisionExit(ground)"};
+    const Case cases[] = {
+        {"moved under a body", true, false,
+         [](GameObject* holder, BoxCollider* crate) {
+             crate->transform()->SetParent(holder->transform());
+         },
+         enter},
+        {"moved out from under its body", true, true,
+         [](GameObject*, BoxCollider* crate) { crate->transform()->SetParent(nullptr); }, exit},
+        {"a body added to its parent", false, true,
+         [](GameObject* holder, BoxCollider*) {
+             holder->AddComponent<Rigidbody>()->SetUseGravity(false);
+         },
+         enter},
+        {"its body disabled", true, true,
+         [](GameObject* holder, BoxCollider*) {
+             holder->GetComponent<Rigidbody>()->SetEnabled(false);
+         },
+         exit},
+    };
+    for (const Case& c : cases) {
+        BoxCollider* ground = Add("ground", {0, -0.5f, 0});
+        ground->SetSize({10, 1, 10});
+        GameObject* holder = GameObject::Create("holder");
+        holder->transform()->SetPosition({0, 0.5f, 0});
+        if (c.holderHasBody) holder->AddComponent<Rigidbody>()->SetUseGravity(false);
+        BoxCollider* crate = Add("crate", {0, 0.5f, 0});
+        if (c.crateInHolder) crate->transform()->SetParent(holder->transform());
+        Steps(2);
+        Take();
+        c.change(holder, crate);
+        Steps(1);
+        Log got = Take();
+        got.resize(std::min(got.size(), c.expected.size()));
+        EXPECT_EQ(got, c.expected) << c.label;
+        World::Reset();
+    }
+}
+
+TEST_F(PhysicsContactTest, AKinematicBodysShapesFollowTheirTransformsIntoContact) {
+    struct Case {
+        const char* label;
+        void (*move)(GameObject* body, GameObject* part);
+    };
+    const Case cases[] = {
+        {"the body moved",
+         [](GameObject* body, GameObject*) { body->transform()->SetPosition(Vector3::zero()); }},
+        {"a part moved on its body",
+         [](GameObject*, GameObject* part) {
+             part->transform()->SetLocalPosition({-5, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        auto* ball = Add<SphereCollider>("ball", Vector3::zero());
+        ball->gameObject()->AddComponent<Rigidbody>()->SetUseGravity(false);
+        GameObject* body = GameObject::Create("body");
+        body->transform()->SetPosition({5, 0, 0});
+        body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* part = Add("part", Vector3::zero())->gameObject();
+        part->transform()->SetParent(body->transform(), false);
+        Steps(2);
+        EXPECT_EQ(Take(), Log{}) << c.label;
+        c.move(body, part);
+        Steps(1);
+        EXPECT_EQ(Take(), (Log{"ball.CollisionEnter(part)", "part.CollisionEnter(ball)"}))
+            << c.label;
+        World::Reset();
+    }
+}
+
 TEST_F(PhysicsContactTest, HooksReachTheBodysObjectAndRunInPairOrder) {
     // A body whose child carries the collider; three zones created in one step.
     GameObject* root = GameObject::Create("root");
