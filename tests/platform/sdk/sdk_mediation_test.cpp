@@ -161,6 +161,22 @@ TEST_F(SdkMediationTest, LoadsFailBeforeInitialisationAndFollowTheUnitsScriptAft
     EXPECT_EQ(events.back(), "Loaded:reward") << "the second scripted load fills";
 }
 
+TEST_F(SdkMediationTest, AUnitsValueThatDoesNotFitIsRefusedByItsPathAndTheDefaultIsUsed) {
+    sdk::Script::Set(
+        {{"mediation",
+          {{"loadLatency", 0.5}, {"units", {{"reward", {{"loadLatency", "slow"}}}}}}}});
+    engine::LogCapture capture;
+    Listen();
+    StartSdk();
+    Sdk().RequestRewardedVideo("reward", "", "", Mediation::kNoLocation, Mediation::kNoLocation,
+                               "");
+    EXPECT_TRUE(
+        capture.Contains("SDK script: mediation.units.reward.loadLatency = \"slow\" is of "
+                         "another kind or out of range; the default is used"));
+    RunSeconds(1.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Loaded:reward"})) << "the default latency, 1 s";
+}
+
 TEST_F(SdkMediationTest, ALoadedAdThatIsNotShownExpires) {
     sdk::Script::Set({{"mediation", {{"loadLatency", 0}, {"expireAfter", 5}}}});
     StartSdk();
