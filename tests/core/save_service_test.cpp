@@ -1,7 +1,15 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "core/application_tracker.h"
 #include "core/runtime_initialize.h"
@@ -143,6 +151,35 @@ TEST_F(SaveServiceTest, TrackerPauseAndQuitWriteTheFile) {
     SaveService::Set<int32_t>("afterQuit", 2);
     engine::World::Shutdown();
     EXPECT_EQ(FileJson()["afterQuit"]["value"], 2);
+}
+
+TEST_F(SaveServiceTest, AWriteThatFailsLeavesTheOldFileAsItWasAndLogsOnce) {
+    SaveService::Read();
+    SaveService::Set<int32_t>("level", 3);
+    SaveService::Write();
+    const std::string path = SaveService::SaveFullPath();
+    const std::optional<std::string> before = engine::files::Read(path);
+    ASSERT_TRUE(before.has_value());
+    // A child whose files may not grow past 4 KiB writes a larger save; the parent reads what is
+    // left. Its exit status is the number of write errors it logged.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::LogCapture log;
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        for (int32_t i = 0; i < 400; ++i)
+            SaveService::Set<int32_t>("key" + std::to_string(i), i);
+        SaveService::Write();
+        std::_Exit(log.Count(engine::LogLevel::Error, "Writing error: "));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(engine::files::Read(path), before);
+    EXPECT_FALSE(engine::files::Exists(path + ".tmp")) << "the partial file is removed";
 }
 
 }  // namespace
