@@ -26,7 +26,7 @@ class RevealPopup;
 namespace tools {
 
 struct BotOptions {
-    // Watch the video on the second-chance popup instead of declining.
+    // Watch the video on the second-chance popup instead of declining (while it is offered).
     bool watchVideos = false;
     // Retry a failed level instead of skipping it.
     bool retryFailed = true;
@@ -53,6 +53,9 @@ class GameBot {
     }
 
   private:
+    // Unscaled seconds after which a second-chance popup that is still up is declined again.
+    static constexpr double kDeclineAgainAfter = 5;
+
     // Taps a button of the screen on show, once it has been read; true when a screen is up.
     bool AnswerScreens();
     // Taps the element once, after the reading time since it was first seen.
@@ -73,6 +76,7 @@ class GameBot {
     int seenId_ = 0;  // instance ids
     double seenAt_ = 0;
     int tappedId_ = 0;
+    double tappedAt_ = 0;
 };
 
 }  // namespace tools
