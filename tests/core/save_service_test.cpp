@@ -7,6 +7,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -114,6 +115,10 @@ TEST_F(SaveServiceTest, EntriesWithUnknownOrBadTagsAreSkippedAndTheRestKept) {
         "string": {"$type": "string", "value": "x"},
         "notTyped": 5,
         "tooBig": {"$type": "int", "value": 99999999999},
+        "hugeUnsigned": {"$type": "int", "value": 18446744073709551615},
+        "decimal": {"$type": "int", "value": 2.5},
+        "floatTooBig": {"$type": "float", "value": 1e300},
+        "floatInfinity": {"$type": "float", "value": "Infinity"},
         "flag": {"$type": "bool", "value": false}
     })");
     engine::LogCapture log;
@@ -121,7 +126,11 @@ TEST_F(SaveServiceTest, EntriesWithUnknownOrBadTagsAreSkippedAndTheRestKept) {
     EXPECT_EQ(SaveService::Get<int32_t>("good", 0), 4);
     EXPECT_EQ(SaveService::Get<bool>("flag", true), false);
     EXPECT_EQ(SaveService::Get<int32_t>("tooBig", -1), -1);
-    EXPECT_EQ(log.Count("skipped"), 3);
+    EXPECT_EQ(SaveService::Get<int32_t>("hugeUnsigned", 7), 7);
+    EXPECT_EQ(SaveService::Get<int32_t>("decimal", 7), 7);
+    EXPECT_EQ(SaveService::Get<float>("floatTooBig", 7), 7);
+    EXPECT_EQ(SaveService::Get<float>("floatInfinity", 7), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.Count("skipped"), 6);
     EXPECT_TRUE(engine::files::Exists(SaveService::SaveFullPath() + ".corrupt"));
 }
 
