@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "content/scenes.h"
 #include "core/lumo.h"
@@ -40,6 +40,10 @@ struct Fault {
     const char* logged;
     bool wholeLine = false;
 };
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
 
 // A level's end: won, failed or skipped. A failed level that is then skipped ends twice.
 bool IsEnd(GameState state) {
@@ -83,10 +87,6 @@ TEST_P(SdkFaultTest, TheGamePlaysTenLevelsAndLogsWhatFailed) {
         if (state != last && IsEnd(state)) ++ends;
         last = state;
     }
-    for (auto& e : log.Entries())
-        if (getenv("DUMP") && (e.message.find("Rewarded") != std::string::npos ||
-                               e.message.find("econd") != std::string::npos))
-            printf("%s\n", e.message.c_str());
     EXPECT_EQ(ends, kLevels) << "the game stands in " << Lumoworks::GameSystem::ToString(last);
     EXPECT_GT(CountLogged(fault), 0) << fault.logged;
 }
