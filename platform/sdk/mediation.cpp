@@ -151,7 +151,10 @@ class MediationStandIn final : public Mediation {
         const json& section = Script::Section(kSdk);
         auto it = section.find("gdprApplies");
         std::optional<bool> answer;
-        if (it != section.end() && it->is_boolean()) answer = it->get<bool>();
+        if (it != section.end() && it->is_boolean())
+            answer = it->get<bool>();
+        else if (it != section.end() && !it->is_null())
+            Script::Refuse(kSdk, "gdprApplies", *it);
         Record::Write(kSdk, "IsGdprApplicable",
                       {{"answer", answer ? json(*answer) : json(nullptr)}});
         return answer;

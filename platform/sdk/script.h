@@ -44,6 +44,9 @@ class Script {
     }
     // The seed of the stand-ins' generators ("seed" at the top level, 1 by default).
     static uint32_t Seed();
+    // The warning for a value that a stand-in reading its key by itself cannot take.
+    static void Refuse(const std::string& where, const std::string& key,
+                       const nlohmann::json& value);
 
   private:
     template <class T>
@@ -65,8 +68,6 @@ class Script {
         }
         return std::nullopt;
     }
-    static void Refuse(const std::string& where, const std::string& key,
-                       const nlohmann::json& value);
 };
 
 }  // namespace sdk

@@ -131,6 +131,15 @@ TEST_F(SdkMediationTest, ConsentIsAskedAsScriptedUntilItIsDecided) {
 
     sdk::Script::Set({{"mediation", {{"gdprApplies", false}}}});
     EXPECT_EQ(Sdk().IsGdprApplicable(), std::optional<bool>(false));
+
+    engine::LogCapture capture;
+    sdk::Script::Set({{"mediation", {{"gdprApplies", "yes"}}}});
+    EXPECT_EQ(Sdk().IsGdprApplicable(), std::nullopt) << "refused: unknown";
+    EXPECT_EQ(
+        capture.Count(engine::LogLevel::Warning, "SDK script: mediation.gdprApplies = \"yes\""), 1);
+    sdk::Script::Set({{"mediation", {{"gdprApplies", nullptr}}}});
+    EXPECT_EQ(Sdk().IsGdprApplicable(), std::nullopt);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "SDK script"), 1) << "null is unknown";
 }
 
 TEST_F(SdkMediationTest, LoadsFailBeforeInitialisationAndFollowTheUnitsScriptAfterIt) {
