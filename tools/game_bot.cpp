@@ -99,6 +99,7 @@ void GameBot::TapWhenRead(const engine::Component& element) {
     if (!rect) return;
     tapFinger_.Tap(*rect);
     tappedId_ = id;
+    tappedAt_ = now;
 }
 
 bool GameBot::AnswerConsent() {
@@ -123,10 +124,20 @@ bool GameBot::AnswerScreens() {
         if (auto* popups = Service<Lumoworks::PopupSystem::PopupService>())
             popup_ = popups->Get<Lumoworks::PopupSystem::RevealPopup>();
     if (auto* popup = popup_.get()) {
-        engine::Button* button =
-            options_.watchVideos ? popup->rewardedButton.get() : popup->noThanksButton.get();
-        // The no-thanks button grows in during the countdown.
-        if (button && button->transform()->localScale().x > 0.9f) TapWhenRead(*button);
+        // The no-thanks button grows in during the countdown, the rewarded button shrinks away
+        // at its end: a video not rewarded by then leaves only the decline. A decline tapped
+        // while the video was still on is lost, so it is tapped again while the popup stays.
+        auto shown = [](const engine::Button* b) {
+            return b && b->transform()->localScale().x > 0.9f;
+        };
+        engine::Button* decline = popup->noThanksButton.get();
+        engine::Button* button = options_.watchVideos && shown(popup->rewardedButton.get())
+                                     ? popup->rewardedButton.get()
+                                     : decline;
+        if (decline && tappedId_ == decline->GetInstanceID() &&
+            engine::Time::unscaledTimeAsDouble() - tappedAt_ >= kDeclineAgainAfter)
+            tappedId_ = 0;
+        if (shown(button)) TapWhenRead(*button);
         return true;
     }
     if (auto* home = ShownMenu(homeMenu_)) {

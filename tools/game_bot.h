@@ -30,7 +30,7 @@ class PopupGDPR;
 namespace tools {
 
 struct BotOptions {
-    // Watch the video on the second-chance popup instead of declining.
+    // Watch the video on the second-chance popup instead of declining (while it is offered).
     bool watchVideos = false;
     // Retry a failed level instead of skipping it.
     bool retryFailed = true;
@@ -57,6 +57,9 @@ class GameBot {
     }
 
   private:
+    // Unscaled seconds after which a second-chance popup that is still up is declined again.
+    static constexpr double kDeclineAgainAfter = 5;
+
     // Taps a button of the screen on show, once it has been read; true when a screen is up.
     bool AnswerScreens();
     // Turns the consent popup's switches on, then taps its OK button; true while it is up.
@@ -80,6 +83,7 @@ class GameBot {
     int seenId_ = 0;  // instance ids
     double seenAt_ = 0;
     int tappedId_ = 0;
+    double tappedAt_ = 0;
 };
 
 }  // namespace tools

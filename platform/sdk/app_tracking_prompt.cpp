@@ -16,11 +16,13 @@ namespace {
 
 constexpr const char* kSdk = "appTracking";
 
-// A scripted answer as the native side would send it: a text, or a number written as text.
-std::optional<std::string> AsText(const nlohmann::json& value) {
+// A scripted answer as the native side would send it: a text, or a number written as text. Any
+// other value is refused and the default is used.
+std::string AsText(const nlohmann::json& value, const char* key, const char* defaultValue) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return value.dump();
-    return std::nullopt;
+    Script::Refuse(kSdk, key, value);
+    return defaultValue;
 }
 
 bool IsDecision(const std::string& status) {
@@ -62,7 +64,7 @@ class AppTrackingPromptStandIn : public IAppTrackingPrompt {
         const nlohmann::json& section = Script::Section(kSdk);
         auto it = section.find("status");
         const std::string status =
-            it != section.end() ? AsText(*it).value_or(kDefaultStatus) : kDefaultStatus;
+            it != section.end() ? AsText(*it, "status", kDefaultStatus) : kDefaultStatus;
         Scheduler::After(Latency(), [this, status, onAnswer = std::move(onAnswer)] {
             if (IsDecision(status)) decided_ = status;
             Record::Write(kSdk, "AuthorizationAnswered", {{"status", status}, {"prompted", true}});
@@ -89,10 +91,15 @@ class AppTrackingPromptStandIn : public IAppTrackingPrompt {
         const nlohmann::json& section = Script::Section(kSdk);
         auto it = section.find("dialogAnswers");
         const int index = dialogsShown_++;
-        if (it == section.end() || !it->is_array() || it->empty()) return kDefaultDialogAnswer;
+        if (it == section.end()) return kDefaultDialogAnswer;
+        if (!it->is_array()) {
+            Script::Refuse(kSdk, "dialogAnswers", *it);
+            return kDefaultDialogAnswer;
+        }
+        if (it->empty()) return kDefaultDialogAnswer;
         const size_t last = it->size() - 1;
         const size_t pick = static_cast<size_t>(index) < last ? static_cast<size_t>(index) : last;
-        return AsText((*it)[pick]).value_or(kDefaultDialogAnswer);
+        return AsText((*it)[pick], "dialogAnswers", kDefaultDialogAnswer);
     }
 
     int dialogsShown_ = 0;

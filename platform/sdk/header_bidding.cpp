@@ -29,16 +29,9 @@ T SlotValue(const std::string& slotId, const std::string& key, T defaultValue) {
     auto slots = section.find("slots");
     if (slots != section.end() && slots->is_object()) {
         auto slot = slots->find(slotId);
-        if (slot != slots->end() && slot->is_object()) {
-            auto value = slot->find(key);
-            if (value != slot->end()) {
-                try {
-                    return value->template get<T>();
-                } catch (const json::exception&) {
-                    return defaultValue;
-                }
-            }
-        }
+        if (slot != slots->end() && slot->is_object() && slot->contains(key))
+            return Script::ValueIn(*slot, fmt::format("{}.slots.{}", kSdk, slotId), key,
+                                   std::move(defaultValue));
     }
     return Script::Value(kSdk, key, defaultValue);
 }

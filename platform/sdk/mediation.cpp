@@ -40,16 +40,9 @@ T UnitValue(const std::string& adUnitId, const std::string& key, T defaultValue)
     auto units = section.find("units");
     if (units != section.end() && units->is_object()) {
         auto unit = units->find(adUnitId);
-        if (unit != units->end() && unit->is_object()) {
-            auto value = unit->find(key);
-            if (value != unit->end()) {
-                try {
-                    return value->template get<T>();
-                } catch (const json::exception&) {
-                    return defaultValue;
-                }
-            }
-        }
+        if (unit != units->end() && unit->is_object() && unit->contains(key))
+            return Script::ValueIn(*unit, fmt::format("{}.units.{}", kSdk, adUnitId), key,
+                                   std::move(defaultValue));
     }
     return Script::Value(kSdk, key, defaultValue);
 }
@@ -158,7 +151,10 @@ class MediationStandIn final : public Mediation {
         const json& section = Script::Section(kSdk);
         auto it = section.find("gdprApplies");
         std::optional<bool> answer;
-        if (it != section.end() && it->is_boolean()) answer = it->get<bool>();
+        if (it != section.end() && it->is_boolean())
+            answer = it->get<bool>();
+        else if (it != section.end() && !it->is_null())
+            Script::Refuse(kSdk, "gdprApplies", *it);
         Record::Write(kSdk, "IsGdprApplicable",
                       {{"answer", answer ? json(*answer) : json(nullptr)}});
         return answer;

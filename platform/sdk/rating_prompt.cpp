@@ -1,5 +1,6 @@
 #include "sdk/rating_prompt.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/application.h"
@@ -110,8 +111,9 @@ class RatingPromptStandIn : public IRatingPrompt {
         if (rated_) return "already rated";
         if (rejected_) return "rejected";
         if (dialogOpen_) return "already showing";
-        if (Script::Value(kSdk, "launches", 0) + 1 < c.minimumLaunches) return "launches";
-        if (Script::Value(kSdk, "customEvents", 0) + customEvents_ < c.minimumCustomEvents)
+        // Counts in 64 bits: a scripted count may be the largest int.
+        if (int64_t{Script::Value(kSdk, "launches", 0)} + 1 < c.minimumLaunches) return "launches";
+        if (int64_t{Script::Value(kSdk, "customEvents", 0)} + customEvents_ < c.minimumCustomEvents)
             return "custom events";
         if (Script::Value(kSdk, "secondsSinceInstall", 0.0) + now < c.delayAfterInstallSeconds)
             return "install age";

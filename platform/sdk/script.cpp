@@ -1,5 +1,7 @@
 #include "sdk/script.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/world_context.h"
 #include "engine/io/files.h"
@@ -51,9 +53,13 @@ const nlohmann::json& Script::Section(const std::string& sdk) {
 }
 
 uint32_t Script::Seed() {
-    auto it = Current().find("seed");
-    if (it == Current().end() || !it->is_number_integer() || it->get<int64_t>() < 0) return 1;
-    return it->get<uint32_t>();
+    return ValueIn(Current(), "", "seed", uint32_t{1});
+}
+
+void Script::Refuse(const std::string& where, const std::string& key, const nlohmann::json& value) {
+    engine::Log::Warning(
+        fmt::format("SDK script: {}{} = {} is of another kind or out of range; the default is used",
+                    where.empty() ? "" : where + ".", key, value.dump()));
 }
 
 }  // namespace sdk

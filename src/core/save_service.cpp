@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/core/world_context.h"
 #include "engine/io/files.h"
+#include "engine/io/json_number.h"
 
 namespace Lumoworks::SaveSystem {
 
@@ -40,6 +41,13 @@ std::optional<double> ReadNumber(const json& v) {
     if (v == "NaN") return std::numeric_limits<double>::quiet_NaN();
     if (v == "Infinity") return std::numeric_limits<double>::infinity();
     if (v == "-Infinity") return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+// A number within the float range, or one of the texts above.
+std::optional<float> ReadFloat(const json& v) {
+    if (v.is_number()) return engine::json_number::Float(v);
+    if (auto d = ReadNumber(v)) return static_cast<float>(*d);
     return std::nullopt;
 }
 
@@ -76,12 +84,10 @@ std::optional<SaveService::Value> ReadEntry(const std::string& key, const json& 
     const std::string tag = entry["$type"].get<std::string>();
     const json& v = entry["value"];
     if (tag == "bool" && v.is_boolean()) return SaveService::Value(v.get<bool>());
-    if (tag == "int" && v.is_number_integer() &&
-        v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-        v.get<int64_t>() <= std::numeric_limits<int32_t>::max())
-        return SaveService::Value(static_cast<int32_t>(v.get<int64_t>()));
+    if (tag == "int")
+        if (auto n = engine::json_number::Integer<int32_t>(v)) return SaveService::Value(*n);
     if (tag == "float")
-        if (auto d = ReadNumber(v)) return SaveService::Value(static_cast<float>(*d));
+        if (auto f = ReadFloat(v)) return SaveService::Value(*f);
     if (tag == "double")
         if (auto d = ReadNumber(v)) return SaveService::Value(*d);
     engine::Log::Error("Save entry " + key + " skipped: unknown kind '" + tag + "'");

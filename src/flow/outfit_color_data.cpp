@@ -1,6 +1,7 @@
 #include "flow/outfit_color_data.h"
 
 #include "engine/io/asset_reader.h"
+#include "engine/io/json_number.h"
 #include "engine/io/resources.h"
 
 namespace Lumoworks::MiniGames {
@@ -11,8 +12,9 @@ bool ReadColor(const nlohmann::json& item, engine::Color& out) {
     if (!item.is_array() || item.size() < 3 || item.size() > 4) return false;
     float c[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (size_t i = 0; i < item.size(); ++i) {
-        if (!item[i].is_number()) return false;
-        c[i] = item[i].get<float>();
+        auto n = engine::json_number::Float(item[i]);
+        if (!n) return false;
+        c[i] = *n;
     }
     out = engine::Color(c[0], c[1], c[2], c[3]);
     return true;

@@ -1,7 +1,16 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "core/application_tracker.h"
 #include "core/runtime_initialize.h"
@@ -106,6 +115,10 @@ TEST_F(SaveServiceTest, EntriesWithUnknownOrBadTagsAreSkippedAndTheRestKept) {
         "string": {"$type": "string", "value": "x"},
         "notTyped": 5,
         "tooBig": {"$type": "int", "value": 99999999999},
+        "hugeUnsigned": {"$type": "int", "value": 18446744073709551615},
+        "decimal": {"$type": "int", "value": 2.5},
+        "floatTooBig": {"$type": "float", "value": 1e300},
+        "floatInfinity": {"$type": "float", "value": "Infinity"},
         "flag": {"$type": "bool", "value": false}
     })");
     engine::LogCapture log;
@@ -113,7 +126,11 @@ TEST_F(SaveServiceTest, EntriesWithUnknownOrBadTagsAreSkippedAndTheRestKept) {
     EXPECT_EQ(SaveService::Get<int32_t>("good", 0), 4);
     EXPECT_EQ(SaveService::Get<bool>("flag", true), false);
     EXPECT_EQ(SaveService::Get<int32_t>("tooBig", -1), -1);
-    EXPECT_EQ(log.Count("skipped"), 3);
+    EXPECT_EQ(SaveService::Get<int32_t>("hugeUnsigned", 7), 7);
+    EXPECT_EQ(SaveService::Get<int32_t>("decimal", 7), 7);
+    EXPECT_EQ(SaveService::Get<float>("floatTooBig", 7), 7);
+    EXPECT_EQ(SaveService::Get<float>("floatInfinity", 7), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.Count("skipped"), 6);
     EXPECT_TRUE(engine::files::Exists(SaveService::SaveFullPath() + ".corrupt"));
 }
 
@@ -143,6 +160,35 @@ TEST_F(SaveServiceTest, TrackerPauseAndQuitWriteTheFile) {
     SaveService::Set<int32_t>("afterQuit", 2);
     engine::World::Shutdown();
     EXPECT_EQ(FileJson()["afterQuit"]["value"], 2);
+}
+
+TEST_F(SaveServiceTest, AWriteThatFailsLeavesTheOldFileAsItWasAndLogsOnce) {
+    SaveService::Read();
+    SaveService::Set<int32_t>("level", 3);
+    SaveService::Write();
+    const std::string path = SaveService::SaveFullPath();
+    const std::optional<std::string> before = engine::files::Read(path);
+    ASSERT_TRUE(before.has_value());
+    // A child whose files may not grow past 4 KiB writes a larger save; the parent reads what is
+    // left. Its exit status is the number of write errors it logged.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::LogCapture log;
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        for (int32_t i = 0; i < 400; ++i)
+            SaveService::Set<int32_t>("key" + std::to_string(i), i);
+        SaveService::Write();
+        std::_Exit(log.Count(engine::LogLevel::Error, "Writing error: "));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(engine::files::Read(path), before);
+    EXPECT_FALSE(engine::files::Exists(path + ".tmp")) << "the partial file is removed";
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "engine/io/asset_reader.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/io/json_number.h"
 
 namespace engine {
 
@@ -13,28 +12,8 @@ namespace {
 
 using nlohmann::json;
 
-template <class I>
-std::optional<I> Integer(const json& v) {
-    if (v.is_number_unsigned()) {
-        auto n = v.get<uint64_t>();
-        if (std::in_range<I>(n)) return static_cast<I>(n);
-    } else if (v.is_number_integer()) {
-        auto n = v.get<int64_t>();
-        if (std::in_range<I>(n)) return static_cast<I>(n);
-    }
-    return std::nullopt;
-}
-
-std::optional<double> Double(const json& v) {
-    if (!v.is_number() || !std::isfinite(v.get<double>())) return std::nullopt;
-    return v.get<double>();
-}
-
-std::optional<float> Float(const json& v) {
-    auto n = Double(v);
-    if (!n || std::fabs(*n) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(*n);
-}
+using json_number::Float;
+using json_number::Integer;
 
 // An array of minCount to maxCount floats, the missing ones left at `fill`.
 template <size_t N>
@@ -137,7 +116,7 @@ void AssetReader::Read(const char* field, float& out) const {
 }
 
 void AssetReader::Read(const char* field, double& out) const {
-    ReadValue(*this, field, out, "a number", Double);
+    ReadValue(*this, field, out, "a number", json_number::Double);
 }
 
 void AssetReader::Read(const char* field, std::string& out) const {

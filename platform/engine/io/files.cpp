@@ -19,6 +19,21 @@ namespace {
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
+
+// Makes a rename in the folder survive a power cut. A file system that cannot sync folders
+// (EINVAL) has nothing to make durable.
+void SyncFolder(const fs::path& file) {
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+    const int syncError = errno;
+    if (fd >= 0) ::close(fd);
+    if (!synced)
+        Log::Warning(
+            fmt::format("The folder of {} could not be synced ({}); a power cut may lose "
+                        "the new file",
+                        file.string(), std::strerror(syncError)));
+}
 }  // namespace
 
 bool WriteAtomic(const std::string& path, const std::string& text, std::string* error) {
@@ -46,8 +61,10 @@ bool WriteAtomic(const std::string& path, const std::string& text, std::string* 
         left -= static_cast<size_t>(n);
     }
     bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
     if (::close(fd) != 0 || !synced) {
-        SetError(error, fmt::format("cannot write {}: {}", temp, std::strerror(errno)));
+        SetError(error, fmt::format("cannot write {}: {}", temp,
+                                    std::strerror(synced ? errno : syncError)));
         ::unlink(temp.c_str());
         return false;
     }
@@ -56,6 +73,7 @@ bool WriteAtomic(const std::string& path, const std::string& text, std::string* 
         ::unlink(temp.c_str());
         return false;
     }
+    SyncFolder(target);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// File primitives. Every write goes to a temporary file that is renamed over the old one,
-// so an interrupted write never leaves a half-written file behind.
+// File primitives. Every write goes to a temporary file that is synced and renamed over the old
+// one, and the folder is synced after the rename, so an interrupted write or a power cut never
+// leaves a half-written file behind nor loses the new file's name.
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/json_number.h"
 
 namespace engine {
 
@@ -86,9 +87,10 @@ SpriteRef Resources::LoadSprite(const std::string& name) {
     if (auto doc = LoadJson(name); doc && doc->is_object()) {
         auto readPair = [&](const char* key, Vector2& out) {
             auto it = doc->find(key);
-            if (it != doc->end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
-                (*it)[1].is_number())
-                out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+            if (it == doc->end() || !it->is_array() || it->size() != 2) return;
+            auto x = json_number::Float((*it)[0]);
+            auto y = json_number::Float((*it)[1]);
+            if (x && y) out = {*x, *y};
         };
         readPair("size", sprite->size);
         readPair("pivot", sprite->pivot);

@@ -6,10 +6,23 @@
 
 namespace Lumoworks::Framework::Ads {
 
+namespace {
+
+std::string Line(const std::string& tag, const std::string& mediation, const std::string& adUnit,
+                 const std::string& message) {
+    return fmt::format("{} - Mediation: {} - AdUnit: {} - {}", tag, mediation, adUnit, message);
+}
+
+}  // namespace
+
 void AdUnitLog(const std::string& tag, const std::string& mediation, const std::string& adUnit,
                const std::string& message) {
-    LumoLog::Log(
-        tag, fmt::format("{} - Mediation: {} - AdUnit: {} - {}", tag, mediation, adUnit, message));
+    LumoLog::Log(tag, Line(tag, mediation, adUnit, message));
+}
+
+void AdUnitWarning(const std::string& tag, const std::string& mediation, const std::string& adUnit,
+                   const std::string& message) {
+    LumoLog::LogW(tag, Line(tag, mediation, adUnit, message));
 }
 
 }  // namespace Lumoworks::Framework::Ads

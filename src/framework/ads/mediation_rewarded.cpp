@@ -1,8 +1,11 @@
 #include "framework/ads/mediation_rewarded.h"
 
+#include <fmt/format.h>
+
 #include <typeinfo>
 #include <utility>
 
+#include "framework/ads/ad_unit_log.h"
 #include "framework/ads/mediation_names.h"
 #include "sdk/mediation.h"
 
@@ -24,6 +27,7 @@ void MediationRewarded::Fetch() {
 void MediationRewarded::Show(const std::string& showPlacement) {
     RewardedVideoAd::Show(showPlacement);
     sdk::Mediation::Get().ShowRewardedVideo(adUnit);
+    _showTimeout.Start([this] { OnShowTimeout(); });
 }
 
 void MediationRewarded::RegisterEvents() {
@@ -31,10 +35,16 @@ void MediationRewarded::RegisterEvents() {
     MediationRewardedEvents::Handlers handlers;
     handlers.loaded = [this] { OnAdLoadedCallback(); };
     handlers.failed = [this](const std::string& error) { OnAdFailedCallback(error); };
-    handlers.failedToPlay = [this](const std::string& error) { OnAdFailedToPlayCallback(error); };
+    handlers.failedToPlay = [this](const std::string& error) {
+        OnAnswer("OnRewardedVideoFailedToPlayEvent", [&] { OnAdFailedToPlayCallback(error); });
+    };
     handlers.expired = [this] { OnAdExpiredCallback(); };
-    handlers.receivedReward = [this] { OnAdReceivedRewardCallback(); };
-    handlers.closed = [this] { OnAdClosedCallback(); };
+    handlers.receivedReward = [this] {
+        OnAnswer("OnRewardedVideoReceivedRewardEvent", [this] { OnAdReceivedRewardCallback(); });
+    };
+    handlers.closed = [this] {
+        OnAnswer("OnRewardedVideoClosedEvent", [this] { OnAdClosedCallback(); });
+    };
     handlers.shown = [this] {
         DebugLog("OnRewardedVideoShownEvent");
         OnShowCallback();
@@ -47,6 +57,21 @@ void MediationRewarded::RegisterEvents() {
 void MediationRewarded::UnregisterEvents() {
     RewardedVideoAd::UnregisterEvents();
     _events.Unsubscribe();
+    _showTimeout.Cancel();
+}
+
+void MediationRewarded::OnAnswer(const char* event, const std::function<void()>& answer) {
+    if (_showTimeout.Answer())
+        answer();
+    else
+        DebugLog(std::string(event) + " after the show had timed out; ignored");
+}
+
+void MediationRewarded::OnShowTimeout() {
+    AdUnitWarning(TAG, mediation, adUnit,
+                  fmt::format("The SDK did not answer the show within {} s; it ends not rewarded",
+                              RewardedShowTimeout::kSeconds));
+    Complete(false);
 }
 
 bool MediationRewarded::isPlain() const {

@@ -1,5 +1,7 @@
 #include "framework/analytics/lumo_remote_config.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <type_traits>
 
@@ -70,6 +72,7 @@ void LumoRemoteConfig::Init(bool, std::function<void()> onDependencyCheck,
 
 void LumoRemoteConfig::OnDependencyCheck(bool completed, sdk::DependencyStatus status,
                                          const std::function<void()>& onDependencyCheck) {
+    _dependencyChecked = true;
     ProductAnalyticsWrapper::SetUserProperty("custom_first_open_time", FirstOpenTime());
     if (onDependencyCheck) onDependencyCheck();
     ProductAnalyticsWrapper::SetUserProperty(
@@ -90,11 +93,12 @@ void LumoRemoteConfig::OnDependencyCheck(bool completed, sdk::DependencyStatus s
 
 void LumoRemoteConfig::Fetch() {
     sdk::RemoteConfig::Get().Fetch(kCacheExpirySeconds,
-                                   OnMain<bool>(_alive, [this](bool) { OnFetchEnded(); }));
+                                   OnMain<bool>(_alive, [this](bool ok) { OnFetchEnded(ok); }));
 }
 
-void LumoRemoteConfig::OnFetchEnded() {
+void LumoRemoteConfig::OnFetchEnded(bool success) {
     // A failed fetch is handled like a finished one: the active values are written back.
+    if (!success) LumoLog::LogW(TAG, "The remote fetch failed; the active values stay");
     sdk::RemoteConfig::Get().Activate(OnMain<bool>(_alive, [this](bool) { OnActivated(); }));
 }
 
@@ -111,6 +115,10 @@ void LumoRemoteConfig::OnTimeout() {
     if (_isInitialized) {
         DebugLog("Completed by Timeout but Game is already fetched!");
         return;
+    }
+    if (!_dependencyChecked) {
+        LumoLog::LogW(TAG, fmt::format("The analytics dependency check did not end in {} s",
+                                       kTimeoutSeconds));
     }
     DebugLog("Completed by Timeout!");
     Complete(false);

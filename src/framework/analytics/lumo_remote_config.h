@@ -63,7 +63,7 @@ class LumoRemoteConfig {
     void OnDependencyCheck(bool completed, sdk::DependencyStatus status,
                            const std::function<void()>& onDependencyCheck);
     void Fetch();
-    void OnFetchEnded();
+    void OnFetchEnded(bool success);
     void OnActivated();
     void OnTimeout();
     void Complete(bool fetched);
@@ -73,6 +73,7 @@ class LumoRemoteConfig {
     std::function<void()> onComplete;
     bool _isInitialized = false;
     bool _isFetched = false;
+    bool _dependencyChecked = false;
     // Callbacks hold it weakly and do nothing once this service is gone.
     std::shared_ptr<bool> _alive;
 };

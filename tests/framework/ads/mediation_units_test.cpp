@@ -1,6 +1,6 @@
-// The mediation units: the interstitial's 5 s show time-out and late closes, the back-off of
-// failed loads, what hiding and destroying stop, expiry, other units' events, and which units
-// count as plain.
+// The mediation units: the interstitial's 5 s and the rewarded video's 60 s show time-outs and
+// late answers, the back-off of failed loads, what hiding and destroying stop, expiry, other
+// units' events, and which units count as plain.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads_fixture.h"
+#include "engine/core/time.h"
 #include "framework/ads/mediation_banner.h"
 #include "framework/ads/mediation_interstitial.h"
 #include "framework/ads/mediation_rewarded.h"
@@ -64,6 +65,8 @@ class MediationUnitsTest : public adstest::AdsTest {
 
     const std::string kInterstitialLine =
         "InterstitialAd - Mediation: AdMediation - AdUnit: inter - ";
+    const std::string kRewardedLine =
+        "RewardedVideoAd - Mediation: AdMediation - AdUnit: reward - ";
 };
 
 TEST_F(MediationUnitsTest, AnInterstitialNeverReportedShownCompletesAfterFiveSeconds) {
@@ -127,6 +130,59 @@ TEST_F(MediationUnitsTest, AShownInterstitialWaitsForItsCloseAndEachShowHasItsOw
     EXPECT_EQ(Count("InterstitialAd",
                     kInterstitialLine + "Interstitial forced to complete after timeout"),
               1);
+}
+
+TEST_F(MediationUnitsTest, ARewardedVideoTheSdkNeverAnswersEndsNotRewardedAfterSixtySeconds) {
+    sdk::Script::Set({{"mediation", {{"units", {{"reward", {{"show", "never"}}}}}}}});
+    MakeService();
+    StartAds();
+    rewarded->Fetch();
+    RunSeconds(1.1);
+    ASSERT_TRUE(service->HasRewardedVideo());
+    std::vector<bool> answers;
+    service->ShowRewarded("p", [&](bool rewarded) { answers.push_back(rewarded); });
+    engine::Time::SetTimeScale(0);  // the game waits behind the video
+    RunSeconds(59.9);
+    EXPECT_TRUE(answers.empty());
+    RunSeconds(0.2);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(Count("RewardedVideoAd", kRewardedLine + "The SDK did not answer the show within "
+                                                       "60 s; it ends not rewarded"),
+              1);
+    RunSeconds(120);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(service->HasRewardedVideo()) << "the next video was fetched";
+}
+
+TEST_F(MediationUnitsTest, AnswersToARewardedShowThatTimedOutAreIgnoredAndTheNextShowHasItsOwn) {
+    sdk::Script::Set({{"mediation", {{"showDuration", 70}}}});
+    MakeService();
+    StartAds();
+    rewarded->Fetch();
+    RunSeconds(1.1);
+    std::vector<bool> answers;
+    service->ShowRewarded("p", [&](bool rewarded) { answers.push_back(rewarded); });
+    RunSeconds(60.1);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    RunSeconds(10);
+    ASSERT_EQ(SdkCalls("RewardedVideoClosed"), 1) << "the SDK rewarded and closed late";
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_TRUE(Logged("RewardedVideoAd", kRewardedLine +
+                                              "OnRewardedVideoReceivedRewardEvent after the show "
+                                              "had timed out; ignored"));
+    EXPECT_TRUE(Logged("RewardedVideoAd",
+                       kRewardedLine + "OnRewardedVideoClosedEvent after the show had timed out; "
+                                       "ignored"));
+    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"OnRewardedShown(p)"}))
+        << "a late reward is not reported";
+
+    sdk::Script::Set({{"mediation", {{"showDuration", 50}}}});
+    ASSERT_TRUE(service->HasRewardedVideo());
+    service->ShowRewarded("p", [&](bool rewarded) { answers.push_back(rewarded); });
+    RunSeconds(50.1);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "answered in time";
+    RunSeconds(60);
+    EXPECT_EQ(answers.size(), 2u) << "its time-out was cancelled";
 }
 
 TEST_F(MediationUnitsTest, FailedLoadsRetryAfterZeroOneTwoFourEightSixteenSecondsUntilOneLoads) {

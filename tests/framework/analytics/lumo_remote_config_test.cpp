@@ -99,6 +99,7 @@ TEST_F(LumoRemoteConfigTest, AFetchThatNeverEndsIsCompletedByTheTimeOutOnGameTim
     RunFor(10);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Logged("Completed by"), 1);
+    EXPECT_EQ(Logged("The analytics dependency check"), 0) << "the check had ended";
 }
 
 TEST_F(LumoRemoteConfigTest, AFailedFetchIsHandledLikeAFinishedOne) {
@@ -112,8 +113,22 @@ TEST_F(LumoRemoteConfigTest, AFailedFetchIsHandledLikeAFinishedOne) {
     EXPECT_EQ(sdk::Record::Calls("remoteConfig").at(3), "Activate");
     EXPECT_TRUE(settings->isAdsEnabled);
     EXPECT_EQ(settings->levelsBeforeFirstInterstitial, 7) << "the defaults written back";
+    EXPECT_EQ(Logged("The remote fetch failed; the active values stay"), 1);
     RunFor(3);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LumoRemoteConfigTest, ADependencyCheckThatNeverEndsIsWarnedAboutAtTheTimeOut) {
+    Script({{"dependencyDelay", 1e9}}, {});
+    Start();
+    RunFor(3.9f);
+    EXPECT_EQ(Logged("The analytics dependency check did not end in 4 s"), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(dependencyChecks, 0);
+    EXPECT_EQ(Logged("The analytics dependency check did not end in 4 s"), 1);
+    RunFor(10);
+    EXPECT_EQ(Logged("The analytics dependency check"), 1);
 }
 
 TEST_F(LumoRemoteConfigTest, AnUnavailableSdkGetsNoDefaultsNorFetchButTheFirstOpenData) {

@@ -97,6 +97,20 @@ TEST_F(SdkAppTrackingPromptTest, AnUndecidedOrOddAnswerIsNotKept) {
     }
 }
 
+TEST_F(SdkAppTrackingPromptTest, AnAnswerThatIsNeitherTextNorNumberIsRefusedForTheDefault) {
+    sdk::Script::Set({{"appTracking", {{"status", true}, {"dialogAnswers", {"1", nullptr}}}}});
+    engine::LogCapture capture;
+    AppTrackingPrompt::Get().RequestAuthorization(Collect());
+    for (int i = 0; i < 2; ++i)
+        AppTrackingPrompt::Get().ShowDialog({}, Collect());
+    RunSeconds(1.1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"3", "1", "0"}));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "SDK script: appTracking.status = true"), 1);
+    EXPECT_EQ(
+        capture.Count(engine::LogLevel::Warning, "SDK script: appTracking.dialogAnswers = null"),
+        1);
+}
+
 TEST_F(SdkAppTrackingPromptTest, OtherPlatformsHaveNoPrompts) {
     Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::LogCapture log;

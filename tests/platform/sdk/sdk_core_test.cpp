@@ -6,11 +6,14 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/files.h"
@@ -41,6 +44,76 @@ TEST_F(SdkCoreTest, ScriptValuesFallBackToTheirDefaults) {
     EXPECT_EQ(sdk::Script::Seed(), 1u);
     World::Reset();
     EXPECT_TRUE(sdk::Script::Section("mediation").empty());
+}
+
+TEST_F(SdkCoreTest, AValueThatDoesNotFitItsKeyIsRefusedByNameAndTheDefaultIsUsed) {
+    using nlohmann::json;
+    // Each value read with the default of the case's type; `fits` says whether it is taken.
+    struct Case {
+        json value;
+        std::function<bool(const std::string&)> readsItOrTheDefault;
+        bool fits;
+    };
+    auto readInt = [](int expected) {
+        return [expected](const std::string& key) {
+            return sdk::Script::Value("ratingPrompt", key, 5) == expected;
+        };
+    };
+    auto readFloat = [](float expected) {
+        return [expected](const std::string& key) {
+            return sdk::Script::Value("ratingPrompt", key, 5.0f) == expected;
+        };
+    };
+    auto readDouble = [](double expected) {
+        return [expected](const std::string& key) {
+            return sdk::Script::Value("ratingPrompt", key, 5.0) == expected;
+        };
+    };
+    auto readBool = [](bool expected) {
+        return [expected](const std::string& key) {
+            return sdk::Script::Value("ratingPrompt", key, true) == expected;
+        };
+    };
+    auto readList = [](json expected) {
+        return [expected](const std::string& key) {
+            return sdk::Script::Value("ratingPrompt", key, json::array()) == expected;
+        };
+    };
+    const std::vector<Case> cases = {
+        {1e300, readInt(5), false},
+        {2147483647, readInt(2147483647), true},
+        {2147483648LL, readInt(5), false},
+        {-2147483649LL, readInt(5), false},
+        {std::numeric_limits<uint64_t>::max(), readInt(5), false},
+        {2.5, readInt(5), false},
+        {2.0, readInt(5), false},
+        {"3", readInt(5), false},
+        {1e39, readFloat(5), false},
+        {-3, readFloat(-3), true},
+        {1e300, readDouble(1e300), true},
+        {true, readDouble(5), false},
+        {0, readBool(true), false},
+        {json::array({"fail"}), readList(json::array({"fail"})), true},
+        {"fail", readList(json::array()), false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.value.dump());
+        const std::string key = "key" + std::to_string(i);
+        sdk::Script::Set({{"ratingPrompt", {{key, c.value}}}});
+        engine::LogCapture capture;
+        EXPECT_TRUE(c.readsItOrTheDefault(key));
+        EXPECT_EQ(
+            capture.Count(engine::LogLevel::Warning, "SDK script: ratingPrompt." + key + " = "),
+            c.fits ? 0 : 1);
+    }
+}
+
+TEST_F(SdkCoreTest, ASeedOutOfRangeIsRefusedAndTheDefaultIsUsed) {
+    sdk::Script::Set({{"seed", 4294967296LL}});
+    engine::LogCapture capture;
+    EXPECT_EQ(sdk::Script::Seed(), 1u);
+    EXPECT_TRUE(capture.Contains("SDK script: seed = 4294967296 is of another kind"));
 }
 
 TEST_F(SdkCoreTest, TheRecordKeepsEveryCallInOrderInMemoryAndAsJsonLines) {

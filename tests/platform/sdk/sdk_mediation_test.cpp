@@ -131,6 +131,15 @@ TEST_F(SdkMediationTest, ConsentIsAskedAsScriptedUntilItIsDecided) {
 
     sdk::Script::Set({{"mediation", {{"gdprApplies", false}}}});
     EXPECT_EQ(Sdk().IsGdprApplicable(), std::optional<bool>(false));
+
+    engine::LogCapture capture;
+    sdk::Script::Set({{"mediation", {{"gdprApplies", "yes"}}}});
+    EXPECT_EQ(Sdk().IsGdprApplicable(), std::nullopt) << "refused: unknown";
+    EXPECT_EQ(
+        capture.Count(engine::LogLevel::Warning, "SDK script: mediation.gdprApplies = \"yes\""), 1);
+    sdk::Script::Set({{"mediation", {{"gdprApplies", nullptr}}}});
+    EXPECT_EQ(Sdk().IsGdprApplicable(), std::nullopt);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "SDK script"), 1) << "null is unknown";
 }
 
 TEST_F(SdkMediationTest, LoadsFailBeforeInitialisationAndFollowTheUnitsScriptAfterIt) {
@@ -159,6 +168,22 @@ TEST_F(SdkMediationTest, LoadsFailBeforeInitialisationAndFollowTheUnitsScriptAft
     Sdk().RequestRewardedVideo("reward", "", "", 1, 2, "");
     RunSeconds(2.1);
     EXPECT_EQ(events.back(), "Loaded:reward") << "the second scripted load fills";
+}
+
+TEST_F(SdkMediationTest, AUnitsValueThatDoesNotFitIsRefusedByItsPathAndTheDefaultIsUsed) {
+    sdk::Script::Set(
+        {{"mediation",
+          {{"loadLatency", 0.5}, {"units", {{"reward", {{"loadLatency", "slow"}}}}}}}});
+    engine::LogCapture capture;
+    Listen();
+    StartSdk();
+    Sdk().RequestRewardedVideo("reward", "", "", Mediation::kNoLocation, Mediation::kNoLocation,
+                               "");
+    EXPECT_TRUE(
+        capture.Contains("SDK script: mediation.units.reward.loadLatency = \"slow\" is of "
+                         "another kind or out of range; the default is used"));
+    RunSeconds(1.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Loaded:reward"})) << "the default latency, 1 s";
 }
 
 TEST_F(SdkMediationTest, ALoadedAdThatIsNotShownExpires) {

@@ -1,0 +1,38 @@
+// Sprites take their size and pivot from their JSON asset when it gives them as pairs of numbers.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/io/resources.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+class ResourcesTest : public testsupport::WorldTest {};
+
+TEST_F(ResourcesTest, ASpriteKeepsItsDefaultSizeForAPairThatIsNotTwoFloats) {
+    struct Case {
+        json size;
+        engine::Vector2 expected;
+    };
+    const engine::Vector2 unset = engine::Sprite{}.size;
+    const std::vector<Case> cases = {
+        {json::array({30, 40.5}), {30, 40.5f}},
+        {json::array({1e39, 2}), unset},
+        {json::array({3, "4"}), unset},
+        {json::array({3}), unset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.dump());
+        engine::Resources::Register("Icon", {{"size", c.size}, {"pivot", {0, 1}}});
+        const engine::SpriteRef sprite = engine::Resources::LoadSprite("Icon");
+        EXPECT_EQ(sprite->size, c.expected);
+        EXPECT_EQ(sprite->pivot, engine::Vector2(0, 1));
+    }
+}
+
+}  // namespace
