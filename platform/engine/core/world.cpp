@@ -240,6 +240,14 @@ World::OwnerScope::OwnerScope(const Object* owner) : previous_(State().owner) {
     State().owner = component ? component->gameObject() : dynamic_cast<const GameObject*>(owner);
 }
 
+World::OwnerScope::OwnerScope(const Component* owner) : previous_(State().owner) {
+    State().owner = owner ? owner->gameObject() : nullptr;
+}
+
+World::OwnerScope::OwnerScope(const GameObject* owner) : previous_(State().owner) {
+    State().owner = owner;
+}
+
 World::OwnerScope::~OwnerScope() {
     State().owner = previous_;
 }

@@ -69,6 +69,8 @@ class World {
     class OwnerScope {
       public:
         explicit OwnerScope(const Object* owner);
+        explicit OwnerScope(const Component* owner);
+        explicit OwnerScope(const GameObject* owner);
         ~OwnerScope();
         OwnerScope(const OwnerScope&) = delete;
         OwnerScope& operator=(const OwnerScope&) = delete;
