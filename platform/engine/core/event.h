@@ -10,10 +10,14 @@
 
 namespace engine {
 
+class Object;
+
 // Shared by an object and everything that must notice when it is gone.
 struct LifeState {
     bool alive = true;
     bool freed = false;
+    // The object it belongs to, if any; valid while alive.
+    const Object* object = nullptr;
 };
 using LifeToken = std::shared_ptr<const LifeState>;
 
@@ -68,6 +72,12 @@ class Event {
     // Listeners added while raising wait for the next raise; removed ones are skipped.
     void Invoke(Args... args) {
         ForEachLive([&](Listener& l) { l.handler(args...); });
+    }
+    // Like Invoke, each listener run by run(owner, call): owner is the life token it was
+    // subscribed with (null without one), call() runs the listener.
+    template <class Run>
+    void InvokeThrough(const Run& run, Args... args) {
+        ForEachLive([&](Listener& l) { run(l.owner, [&] { l.handler(args...); }); });
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
 

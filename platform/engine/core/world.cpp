@@ -235,9 +235,16 @@ bool World::building() {
     return State().buildDepth > 0;
 }
 
-World::OwnerScope::OwnerScope(const Object* owner) : previous_(State().owner) {
+namespace {
+// The object whose scene an owner's new objects go to: a component's object, or the object.
+const GameObject* ObjectOf(const Object* owner) {
     auto* component = dynamic_cast<const Component*>(owner);
-    State().owner = component ? component->gameObject() : dynamic_cast<const GameObject*>(owner);
+    return component ? component->gameObject() : dynamic_cast<const GameObject*>(owner);
+}
+}  // namespace
+
+World::OwnerScope::OwnerScope(const Object* owner) : previous_(State().owner) {
+    State().owner = ObjectOf(owner);
 }
 
 World::OwnerScope::OwnerScope(const Component* owner) : previous_(State().owner) {
@@ -246,6 +253,11 @@ World::OwnerScope::OwnerScope(const Component* owner) : previous_(State().owner)
 
 World::OwnerScope::OwnerScope(const GameObject* owner) : previous_(State().owner) {
     State().owner = owner;
+}
+
+World::OwnerScope::OwnerScope(const LifeToken& owner) : previous_(State().owner) {
+    if (!owner || !owner->alive) return;
+    if (const GameObject* object = ObjectOf(owner->object)) State().owner = object;
 }
 
 World::OwnerScope::~OwnerScope() {
