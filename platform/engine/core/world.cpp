@@ -500,14 +500,16 @@ void World::Step(float unscaledDelta) {
     RunPhase(Phase::Render);
     RunPhase(Phase::EndOfFrame);
 
-    auto delayed = std::move(s.delayedDestroys);
-    s.delayedDestroys.clear();
-    for (auto& d : delayed) {
-        if (!d.object) continue;
-        if (d.dueTime <= s.time)
-            Destroy(d.object.get());
-        else
-            s.delayedDestroys.push_back(d);
+    {
+        Scratch<detail::DelayedDestroy> delayed(s.delayedScratch);
+        delayed.list().swap(s.delayedDestroys);
+        for (auto& d : delayed.list()) {
+            if (!d.object) continue;
+            if (d.dueTime <= s.time)
+                Destroy(d.object.get());
+            else
+                s.delayedDestroys.push_back(d);
+        }
     }
     detail::ProcessDestroys();
     detail::StepSceneOperations();
