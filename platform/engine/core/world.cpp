@@ -235,16 +235,13 @@ bool World::building() {
     return State().buildDepth > 0;
 }
 
-namespace {
-// The object whose scene an owner's new objects go to: a component's object, or the object.
-const GameObject* ObjectOf(const Object* owner) {
+const GameObject* World::OwnerObject(const Object* owner) {
     auto* component = dynamic_cast<const Component*>(owner);
     return component ? component->gameObject() : dynamic_cast<const GameObject*>(owner);
 }
-}  // namespace
 
 World::OwnerScope::OwnerScope(const Object* owner) : previous_(State().owner) {
-    State().owner = ObjectOf(owner);
+    State().owner = OwnerObject(owner);
 }
 
 World::OwnerScope::OwnerScope(const Component* owner) : previous_(State().owner) {
@@ -257,7 +254,7 @@ World::OwnerScope::OwnerScope(const GameObject* owner) : previous_(State().owner
 
 World::OwnerScope::OwnerScope(const LifeToken& owner) : previous_(State().owner) {
     if (!owner || !owner->alive) return;
-    if (const GameObject* object = ObjectOf(owner->object)) State().owner = object;
+    if (const GameObject* object = OwnerObject(owner->object)) State().owner = object;
 }
 
 World::OwnerScope::~OwnerScope() {

@@ -92,6 +92,9 @@ class World {
     // The scene being built; else the scene of the owner whose code runs (OwnerScope); else the
     // active scene.
     static Scene* SceneForNewObjects();
+    // The object whose scene an owner's new objects go to: a component's object, or the object
+    // itself; null for other objects.
+    static const GameObject* OwnerObject(const Object* owner);
     static void RunActivation(std::vector<Component*> batch);
 };
 
