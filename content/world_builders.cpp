@@ -18,7 +18,7 @@ engine::MeshRenderer* Primitive(const char* name, engine::Transform* parent,
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalScale(scale);
     go->transform()->SetLocalEulerAngles(euler);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::CreatePrimitive(type));
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::SharedPrimitive(type));
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(Colored(std::string(name) + "Material", color));
     return renderer;

@@ -18,7 +18,6 @@ namespace {
 
 struct Timed {
     double due;
-    long order;
     Scheduler::Callback callback;
 };
 
@@ -91,8 +90,11 @@ struct State {
 
     std::mutex mutex;
     std::vector<Scheduler::Callback> posted;
+    // Sorted by due time; those due at the same time in the order they were given.
     std::vector<Timed> timed;
-    long order = 0;
+    // The callbacks of the frame being run, kept between frames so that a steady frame
+    // allocates none.
+    std::vector<Scheduler::Callback> ready;
     Worker worker;
     int input;
 };
@@ -106,21 +108,17 @@ void RunDue() {
     // On the virtual clock the background work of a frame ends within it, so that runs repeat;
     // on the wall clock it takes the time it takes.
     if (!engine::World::usesWallClock()) S().worker.Drain();
-    std::vector<Scheduler::Callback> ready;
+    std::vector<Scheduler::Callback> ready = std::move(S().ready);
     {
         std::lock_guard<std::mutex> lock(S().mutex);
         ready.swap(S().posted);
         const double now = engine::Time::unscaledTimeAsDouble();
-        std::vector<Timed> later;
-        std::vector<Timed> due;
-        for (auto& t : S().timed)
-            (t.due <= now ? due : later).push_back(std::move(t));
-        S().timed = std::move(later);
-        std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
-        for (auto& t : due)
-            ready.push_back(std::move(t.callback));
+        auto& timed = S().timed;
+        auto due =
+            std::find_if(timed.begin(), timed.end(), [now](const Timed& t) { return t.due > now; });
+        for (auto it = timed.begin(); it != due; ++it)
+            ready.push_back(std::move(it->callback));
+        timed.erase(timed.begin(), due);
     }
     for (auto& callback : ready) {
         try {
@@ -129,14 +127,19 @@ void RunDue() {
             engine::Log::Error(std::string("An SDK callback failed: ") + e.what());
         }
     }
+    ready.clear();
+    S().ready = std::move(ready);
 }
 
 }  // namespace
 
 void Scheduler::After(double seconds, Callback callback) {
     std::lock_guard<std::mutex> lock(S().mutex);
-    S().timed.push_back({engine::Time::unscaledTimeAsDouble() + std::max(seconds, 0.0), S().order++,
-                         std::move(callback)});
+    const double due = engine::Time::unscaledTimeAsDouble() + std::max(seconds, 0.0);
+    auto& timed = S().timed;
+    auto at = std::upper_bound(timed.begin(), timed.end(), due,
+                               [](double d, const Timed& t) { return d < t.due; });
+    timed.insert(at, {due, std::move(callback)});
 }
 
 void Scheduler::Post(Callback callback) {

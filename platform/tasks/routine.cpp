@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/core/world_context.h"
 
 namespace tasks {
@@ -34,7 +35,10 @@ void BindOwner(const std::shared_ptr<CoreBase>& core, const engine::Object& owne
         Kill(core);
         return;
     }
-    if (!core->owner) core->owner = &owner;
+    if (!core->owner) {
+        core->owner = &owner;
+        core->ownerObject = engine::World::OwnerObject(&owner);
+    }
     KillOn(core, const_cast<engine::Object&>(owner).destroyed(), owner);
 }
 

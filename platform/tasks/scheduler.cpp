@@ -1,5 +1,6 @@
 #include "tasks/scheduler.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,17 +75,17 @@ void ProcessKills() {
     }
 }
 
-// The owner of the task, or of the nearest task awaiting it.
-const engine::Object* OwnerOf(std::shared_ptr<CoreBase> core) {
+// The owner's object of the task, or of the nearest task awaiting it, that has a live owner.
+std::optional<const engine::GameObject*> OwnerObjectOf(std::shared_ptr<CoreBase> core) {
     for (; core; core = core->parent.lock())
-        if (const engine::Object* owner = core->owner.get()) return owner;
-    return nullptr;
+        if (core->owner) return core->ownerObject;
+    return std::nullopt;
 }
 
 // A task without an owner runs in the context of whoever resumes it.
 void ResumeAsOwner(const std::shared_ptr<CoreBase>& core, std::coroutine_handle<> handle) {
-    if (const engine::Object* owner = OwnerOf(core)) {
-        engine::World::OwnerScope scope(owner);
+    if (auto owner = OwnerObjectOf(core)) {
+        engine::World::OwnerScope scope(*owner);
         handle.resume();
     } else {
         handle.resume();

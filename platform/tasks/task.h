@@ -16,6 +16,10 @@
 #include "engine/core/object.h"
 #include "tasks/cancellation.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace tasks {
 
 namespace detail {
@@ -54,6 +58,8 @@ struct CoreBase : std::enable_shared_from_this<CoreBase> {
     std::vector<std::function<void()>> onEnd;
     // The object it is bound to (BindTo, StartRoutine): its code runs as the owner's.
     engine::Ref<const engine::Object> owner;
+    // World::OwnerObject(owner), while the owner lives.
+    const engine::GameObject* ownerObject = nullptr;
 
     bool ended() const { return state >= TaskState::Completed; }
     bool killAsked() const {

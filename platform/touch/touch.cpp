@@ -38,6 +38,9 @@ struct State {
     engine::Event<const Finger&> down, update, up;
     std::vector<Command> queue;
     std::vector<Finger> fingers;
+    // The lists a frame's processing goes through, kept so that a steady frame allocates none.
+    std::vector<Command> processing;
+    std::vector<Finger> held;
     // The event system that took each finger's press; its moves and release go there too.
     std::map<int, engine::Ref<engine::EventSystem>> ui;
     int input;
@@ -124,7 +127,8 @@ void Process() {
         f.age += delta;
     }
     // Input made by the listeners below waits for the next frame.
-    auto queue = std::exchange(s.queue, {});
+    auto queue = std::move(s.processing);
+    queue.swap(s.queue);
     for (const Command& c : queue) {
         switch (c.action) {
             case Action::Down:
@@ -138,9 +142,14 @@ void Process() {
                 break;
         }
     }
-    auto held = s.fingers;
+    queue.clear();
+    s.processing = std::move(queue);
+    auto held = std::move(s.held);
+    held.assign(s.fingers.begin(), s.fingers.end());
     for (const Finger& f : held)
         Raise(s.update, f, "OnFingerUpdate");
+    held.clear();
+    s.held = std::move(held);
 }
 
 }  // namespace

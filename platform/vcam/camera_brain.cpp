@@ -22,6 +22,8 @@ struct Brains {
     Brains& operator=(const Brains&) = delete;
 
     std::vector<engine::Ref<CameraBrain>> enabled;
+    // The copy of enabled an update goes through, kept so that a steady frame allocates none.
+    std::vector<engine::Ref<CameraBrain>> updating;
     int update = 0;
 };
 
@@ -53,9 +55,12 @@ void CameraBrain::OnDisable() {
 }
 
 void CameraBrain::UpdateAll() {
-    auto brains = B().enabled;
+    auto brains = std::move(B().updating);
+    brains.assign(B().enabled.begin(), B().enabled.end());
     for (auto& brain : brains)
         if (brain && brain->isActiveAndEnabled()) brain->UpdateBrain();
+    brains.clear();
+    B().updating = std::move(brains);
 }
 
 void CameraBrain::UpdateBrain() {

@@ -10,6 +10,8 @@ namespace vcam {
 namespace {
 struct Cameras {
     std::vector<engine::Ref<VirtualCameraBase>> enabled;
+    // The last answer of ActiveCameras(), kept so that asking each frame allocates nothing.
+    std::vector<VirtualCameraBase*> active;
     uint64_t sequence = 0;
 };
 std::vector<engine::Ref<VirtualCameraBase>>& Enabled() {
@@ -28,10 +30,11 @@ void VirtualCameraBase::UpdateCameraState(float deltaTime) {
     state_ = ComputeState(deltaTime, continuous);
 }
 
-std::vector<VirtualCameraBase*> VirtualCameraBase::ActiveCameras() {
+const std::vector<VirtualCameraBase*>& VirtualCameraBase::ActiveCameras() {
     auto& cameras = Enabled();
     std::erase_if(cameras, [](const engine::Ref<VirtualCameraBase>& c) { return !c; });
-    std::vector<VirtualCameraBase*> out;
+    auto& out = engine::WorldContext::Get<Cameras>().active;
+    out.clear();
     for (auto& c : cameras)
         if (c->isActiveAndEnabled()) out.push_back(c.get());
     return out;

@@ -26,8 +26,8 @@ class VirtualCameraBase : public engine::Component {
 
     // Grows each time a camera is enabled: the larger, the more recently enabled.
     uint64_t activationSequence() const { return activationSequence_; }
-    // The enabled cameras on active objects.
-    static std::vector<VirtualCameraBase*> ActiveCameras();
+    // The enabled cameras on active objects; the list holds until the next call.
+    static const std::vector<VirtualCameraBase*>& ActiveCameras();
 
     // Derived cameras that hook these call them too.
     void OnEnable() override;

@@ -37,7 +37,13 @@ void CountDownForGame::SplitTimer() {
 
 void CountDownForGame::ShowText() {
     if (!timerText) return;
-    timerText->SetText(fmt::format("{:02.0f}:{:02.0f}", minutes, seconds));
+    // The shown value changes once a second; the text is formatted again only then.
+    if (minutes == shownMinutes_ && seconds == shownSeconds_ && timerText->text() == shownText_)
+        return;
+    shownText_ = fmt::format("{:02.0f}:{:02.0f}", minutes, seconds);
+    shownMinutes_ = minutes;
+    shownSeconds_ = seconds;
+    timerText->SetText(shownText_);
 }
 
 }  // namespace Lumoworks::MiniGames

@@ -1,6 +1,8 @@
 #pragma once
 // A minutes:seconds countdown on a text element that raises TimeHasExpired once when it runs out.
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -31,6 +33,11 @@ class CountDownForGame : public engine::Component {
     // Splits the timer, rounded to whole seconds once, into minutes and seconds.
     void SplitTimer();
     void ShowText();
+
+    // What ShowText() last wrote, for the minutes and seconds it shows.
+    std::string shownText_;
+    float shownMinutes_ = -1.0f;
+    float shownSeconds_ = -1.0f;
 };
 
 }  // namespace Lumoworks::MiniGames

@@ -58,9 +58,8 @@ class PanelService : public BaseService<PanelService, ILoadingScreenProvider> {
     // The last registered panel that is a T.
     template <class T>
     T* Get() const {
-        auto list = Panels();
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if (auto* t = dynamic_cast<T*>(*it)) return t;
+        for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+            if (auto* t = engine::ComponentCast<T>(it->get())) return t;
         return nullptr;
     }
     template <class T>

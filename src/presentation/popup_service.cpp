@@ -11,9 +11,13 @@ engine::Canvas* PopupService::Canvas() {
     return canvas.get();
 }
 
+const PanelSystem::PanelService* PopupService::Panels() {
+    return Lumo::GetService<PanelSystem::PanelService>();
+}
+
 std::vector<IPopup*> PopupService::Popups() const {
     std::vector<IPopup*> out;
-    auto* panels = Lumo::GetService<PanelSystem::PanelService>();
+    const PanelSystem::PanelService* panels = Panels();
     if (!panels) return out;
     for (PanelSystem::IPanel* panel : panels->Panels())
         if (auto* popup = dynamic_cast<IPopup*>(panel)) out.push_back(popup);

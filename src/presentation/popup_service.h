@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/base_service.h"
@@ -32,10 +33,9 @@ class PopupService : public BaseService<PopupService> {
     // The last registered popup that is a T.
     template <class T>
     T* Get() const {
-        auto popups = Popups();
-        for (auto it = popups.rbegin(); it != popups.rend(); ++it)
-            if (auto* t = dynamic_cast<T*>(*it)) return t;
-        return nullptr;
+        static_assert(std::is_base_of_v<IPopup, T>);
+        const PanelSystem::PanelService* panels = Panels();
+        return panels ? panels->Get<T>() : nullptr;
     }
     // A new popup each call.
     template <class T>
@@ -61,6 +61,8 @@ class PopupService : public BaseService<PopupService> {
     void Initialize() override;
 
   private:
+    // The registry the popups are in, when there is one.
+    static const PanelSystem::PanelService* Panels();
     // The copy of the template under the canvas, drawn last among its siblings; nothing
     // (logged) without a canvas.
     engine::GameObject* Instantiate(const engine::TemplateRef& templ, engine::Canvas* canvas);

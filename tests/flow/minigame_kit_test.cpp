@@ -155,6 +155,16 @@ TEST_F(CountDownTest, TextRoundsTheTotalOnceBeforeSplitting) {
     }
 }
 
+TEST_F(CountDownTest, ARunningCountdownShowsItsValueAgainOverOtherText) {
+    countDown->Init(30.0f);
+    countDown->StartTimer();
+    World::Step();
+    ASSERT_EQ(text->text(), "00:30");
+    text->SetText("paused");
+    World::Step();
+    EXPECT_EQ(text->text(), "00:30");
+}
+
 TEST_F(CountDownTest, ReachesZeroAndExpiresOnceOnTheFollowingFrame) {
     countDown->Init(0.1f);
     countDown->StartTimer();

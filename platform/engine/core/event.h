@@ -10,10 +10,14 @@
 
 namespace engine {
 
+class Object;
+
 // Shared by an object and everything that must notice when it is gone.
 struct LifeState {
     bool alive = true;
     bool freed = false;
+    // The object it belongs to, if any; valid while alive.
+    const Object* object = nullptr;
 };
 using LifeToken = std::shared_ptr<const LifeState>;
 
@@ -54,7 +58,7 @@ class Event {
     void Clear() {
         for (auto& l : listeners_)
             l->removed = true;
-        listeners_.clear();
+        Compact();
     }
     // Live listeners.
     int Count() const {
@@ -67,10 +71,13 @@ class Event {
 
     // Listeners added while raising wait for the next raise; removed ones are skipped.
     void Invoke(Args... args) {
-        auto snapshot = listeners_;
-        for (auto& l : snapshot)
-            if (Live(*l)) l->handler(args...);
-        Compact();
+        ForEachLive([&](Listener& l) { l.handler(args...); });
+    }
+    // Like Invoke, each listener run by run(owner, call): owner is the life token it was
+    // subscribed with (null without one), call() runs the listener.
+    template <class Run>
+    void InvokeThrough(const Run& run, Args... args) {
+        ForEachLive([&](Listener& l) { run(l.owner, [&] { l.handler(args...); }); });
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
 
@@ -89,8 +96,25 @@ class Event {
             std::make_shared<Listener>(Listener{token, std::move(handler), std::move(owner)}));
         return token;
     }
+    template <class F>
+    void ForEachLive(const F& f) {
+        // While raising, the list only grows: removed listeners are dropped afterwards.
+        Raising raising(*this);
+        const size_t count = listeners_.size();
+        for (size_t i = 0; i < count && i < listeners_.size(); ++i)
+            if (Listener& l = *listeners_[i]; Live(l)) f(l);
+    }
+    struct Raising {
+        explicit Raising(Event& event) : event(event) { ++event.raising_.n; }
+        ~Raising() {
+            if (--event.raising_.n == 0) event.Compact();
+        }
+        Raising(const Raising&) = delete;
+        Raising& operator=(const Raising&) = delete;
+        Event& event;
+    };
     void Compact() {
-        std::erase_if(listeners_, [](const auto& l) { return !Live(*l); });
+        if (raising_.n == 0) std::erase_if(listeners_, [](const auto& l) { return !Live(*l); });
     }
     static EventToken NextToken() {
         static EventToken next = 0;
@@ -98,6 +122,13 @@ class Event {
     }
 
     std::vector<std::shared_ptr<Listener>> listeners_;
+    // Invoke()s under way on this event; a copy starts with none.
+    struct Depth {
+        Depth() = default;
+        Depth(const Depth&) {}
+        Depth& operator=(const Depth&) { return *this; }
+        int n = 0;
+    } raising_;
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ std::string DemangledName(const std::type_info& type) {
     return out;
 }
 
-Object::Object() : instanceId_(NextInstanceId()), life_(std::make_shared<LifeState>()) {}
+Object::Object()
+    : instanceId_(NextInstanceId()),
+      life_(std::make_shared<LifeState>(LifeState{true, false, this})) {}
 
 Object::~Object() {
     life_->alive = false;

@@ -34,6 +34,7 @@ void Transform::UpdateWorld() const {
         worldScale_ = localScale_;
     }
     worldDirty_ = false;
+    inverseStale_ = true;
 }
 
 Vector3 Transform::position() const {
@@ -64,6 +65,15 @@ Vector3 Transform::lossyScale() const {
 Matrix4x4 Transform::localToWorldMatrix() const {
     UpdateWorld();
     return world_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (inverseStale_) {
+        worldInverse_ = world_.inverse();
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 void Transform::Translate(Vector3 delta, Space space) {

@@ -53,7 +53,7 @@ class Transform : public Component {
     Matrix4x4 localToWorldMatrix() const;
     // Changes whenever the world pose may have changed (this transform or a parent moved).
     uint32_t poseVersion() const { return poseVersion_; }
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const {
         return worldToLocalMatrix().MultiplyPoint3x4(p);
@@ -117,6 +117,9 @@ class Transform : public Component {
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;
     mutable bool worldDirty_ = true;
+    // The inverse of world_, made on first use after world_ changes.
+    mutable Matrix4x4 worldInverse_;
+    mutable bool inverseStale_ = true;
     uint32_t poseVersion_ = 0;
 };
 

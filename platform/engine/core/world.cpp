@@ -235,9 +235,26 @@ bool World::building() {
     return State().buildDepth > 0;
 }
 
-World::OwnerScope::OwnerScope(const Object* owner) : previous_(State().owner) {
+const GameObject* World::OwnerObject(const Object* owner) {
     auto* component = dynamic_cast<const Component*>(owner);
-    State().owner = component ? component->gameObject() : dynamic_cast<const GameObject*>(owner);
+    return component ? component->gameObject() : dynamic_cast<const GameObject*>(owner);
+}
+
+World::OwnerScope::OwnerScope(const Object* owner) : previous_(State().owner) {
+    State().owner = OwnerObject(owner);
+}
+
+World::OwnerScope::OwnerScope(const Component* owner) : previous_(State().owner) {
+    State().owner = owner ? owner->gameObject() : nullptr;
+}
+
+World::OwnerScope::OwnerScope(const GameObject* owner) : previous_(State().owner) {
+    State().owner = owner;
+}
+
+World::OwnerScope::OwnerScope(const LifeToken& owner) : previous_(State().owner) {
+    if (!owner || !owner->alive) return;
+    if (const GameObject* object = OwnerObject(owner->object)) State().owner = object;
 }
 
 World::OwnerScope::~OwnerScope() {
@@ -480,14 +497,16 @@ void World::Step(float unscaledDelta) {
     RunPhase(Phase::Render);
     RunPhase(Phase::EndOfFrame);
 
-    auto delayed = std::move(s.delayedDestroys);
-    s.delayedDestroys.clear();
-    for (auto& d : delayed) {
-        if (!d.object) continue;
-        if (d.dueTime <= s.time)
-            Destroy(d.object.get());
-        else
-            s.delayedDestroys.push_back(d);
+    {
+        Scratch<detail::DelayedDestroy> delayed(s.delayedScratch);
+        delayed.list().swap(s.delayedDestroys);
+        for (auto& d : delayed.list()) {
+            if (!d.object) continue;
+            if (d.dueTime <= s.time)
+                Destroy(d.object.get());
+            else
+                s.delayedDestroys.push_back(d);
+        }
     }
     detail::ProcessDestroys();
     detail::StepSceneOperations();

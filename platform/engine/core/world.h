@@ -6,8 +6,10 @@
 // operations. Headless the loop runs on a virtual clock; on screen it follows the wall clock.
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
@@ -69,6 +71,10 @@ class World {
     class OwnerScope {
       public:
         explicit OwnerScope(const Object* owner);
+        explicit OwnerScope(const Component* owner);
+        explicit OwnerScope(const GameObject* owner);
+        // The object of the life token while it lives; else the owner stays as it is.
+        explicit OwnerScope(const LifeToken& owner);
         ~OwnerScope();
         OwnerScope(const OwnerScope&) = delete;
         OwnerScope& operator=(const OwnerScope&) = delete;
@@ -86,8 +92,23 @@ class World {
     // The scene being built; else the scene of the owner whose code runs (OwnerScope); else the
     // active scene.
     static Scene* SceneForNewObjects();
+    // The object whose scene an owner's new objects go to: a component's object, or the object
+    // itself; null for other objects.
+    static const GameObject* OwnerObject(const Object* owner);
     static void RunActivation(std::vector<Component*> batch);
 };
+
+// Raises the event with each listener run as the code of the object whose life token it was
+// subscribed with (World::OwnerScope); for listener lists that input raises.
+template <class... Args>
+void InvokeAsListenersOwners(Event<Args...>& event, std::type_identity_t<Args>... args) {
+    event.InvokeThrough(
+        [](const LifeToken& owner, const auto& call) {
+            World::OwnerScope scope(owner);
+            call();
+        },
+        args...);
+}
 
 // A fresh copy of a template, under the parent or at the root of World::SceneForNewObjects(). An
 // inactive copy wakes when it is activated (injection can run before).

@@ -101,6 +101,8 @@ struct WorldState {
     const GameObject* owner = nullptr;
     std::vector<PendingDestroy> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
+    // The list the frame's check of the delayed destroys goes through, kept between frames.
+    std::vector<DelayedDestroy> delayedScratch;
 
     double time = 0, unscaledTime = 0, fixedTime = 0, accumulator = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;

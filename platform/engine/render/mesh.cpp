@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/world_context.h"
+
 namespace engine {
 
 Bounds Mesh::bounds() const {
@@ -151,6 +153,18 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
             return CreatePlane();
     }
     return CreateCube();
+}
+
+namespace {
+struct Primitives {
+    std::shared_ptr<Mesh> meshes[static_cast<int>(PrimitiveType::Plane) + 1];
+};
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::SharedPrimitive(PrimitiveType type) {
+    auto& mesh = WorldContext::Get<Primitives>().meshes[static_cast<int>(type)];
+    if (!mesh) mesh = CreatePrimitive(type);
+    return mesh;
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class Mesh {
     // The usual unit primitives, centred on the origin: a cube of side 1, a sphere of diameter 1,
     // a capsule and a cylinder of diameter 1 and height 2 along y, a plane of 10 x 10 facing +y.
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
+    // One unit primitive of the type, made once per world and shared by whoever draws it.
+    static std::shared_ptr<Mesh> SharedPrimitive(PrimitiveType type);
     static std::shared_ptr<Mesh> CreateCube();
     static std::shared_ptr<Mesh> CreateSphere();
     static std::shared_ptr<Mesh> CreateCapsule();

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/core/world_context.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_graphic.h"
@@ -23,8 +24,8 @@ std::vector<Ref<EventSystem>>& Enabled() {
 // Seconds of unscaled time between presses that count as one series of clicks.
 constexpr float kMultiClickTime = 0.3f;
 
-// Calls each enabled handler on the active object; true when it has one. Handlers that go away
-// while others run are skipped.
+// Calls each enabled handler on the active object, as its component's code (World::OwnerScope);
+// true when it has one. Handlers that go away while others run are skipped.
 template <class Handler, class Call>
 bool Execute(GameObject* object, Call call) {
     if (!object || !object->alive()) return false;
@@ -33,7 +34,10 @@ bool Execute(GameObject* object, Call call) {
         if (c->alive() && c->isActiveAndEnabled())
             if (auto* h = ComponentCast<Handler>(c.get())) handlers.emplace_back(c.get(), h);
     for (auto& [component, handler] : handlers)
-        if (component && component->isActiveAndEnabled()) call(*handler);
+        if (component && component->isActiveAndEnabled()) {
+            World::OwnerScope owner(component.get());
+            call(*handler);
+        }
     return !handlers.empty();
 }
 

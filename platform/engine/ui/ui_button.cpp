@@ -1,11 +1,13 @@
 #include "engine/ui/ui_button.h"
 
+#include "engine/core/world.h"
+
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable())
         return;
-    onClick_.Invoke();
+    InvokeAsListenersOwners(onClick_);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Buttons: raise onClick on a left click while interactable (itself and every canvas group above).
+// Buttons: raise onClick on a left click while interactable (itself and every canvas group above);
+// each listener runs as the code of the object it was subscribed with.
 
 #include "engine/core/event.h"
 #include "engine/ui/ui_selectable.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_toggle.h"
 
+#include "engine/core/world.h"
+
 namespace engine {
 
 void Toggle::SetIsOn(bool on) {
@@ -21,7 +23,8 @@ void Toggle::SetGraphic(Graphic* graphic) {
 void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable())
         return;
-    SetIsOn(!isOn_);
+    SetIsOnWithoutNotify(!isOn_);
+    InvokeAsListenersOwners(onValueChanged_, isOn_);
 }
 
 void Toggle::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
-// Toggles: a click while interactable flips isOn; the graphic (a check mark) shows while on.
+// Toggles: a click while interactable flips isOn, each onValueChanged listener run as the code of
+// the object it was subscribed with; the graphic (a check mark) shows while on.
 
 #include "engine/core/event.h"
 #include "engine/ui/ui_selectable.h"

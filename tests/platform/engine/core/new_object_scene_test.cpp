@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "support/world_fixture.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
 
 // Where an object made without a parent lands: the scene being built, else the scene of the
-// component whose code runs, else the active scene.
+// component whose code runs (hooks, routines, pointer handlers, button listeners), else the active
+// scene.
 namespace {
 
 using engine::GameObject;
@@ -54,6 +63,15 @@ struct OnFirstUpdate : engine::Component {
         action = nullptr;
     }
     std::function<void(OnFirstUpdate&)> action;
+};
+
+// Makes a root object when clicked.
+struct ClickSpawner : engine::Component, engine::IPointerClickHandler {
+    explicit ClickSpawner(std::vector<GameObject*>& made) : made(made) {}
+    void OnPointerClick(engine::PointerEventData&) override {
+        made.push_back(GameObject::Create("click handler"));
+    }
+    std::vector<GameObject*>& made;
 };
 
 class NewObjectSceneTest : public testsupport::WorldTest {
@@ -184,6 +202,46 @@ TEST_F(NewObjectSceneTest, ObjectsOfAHookGoWithTheirSceneWhateverSceneIsActive) 
     World::Step();
     EXPECT_FALSE(ref);
     EXPECT_EQ(SceneManager::GetActiveScene(), a);
+}
+
+TEST_F(NewObjectSceneTest, PointerHandlersAndButtonListenersMakeObjectsInTheirOwnersScene) {
+    SceneManager::Register("C", [](Scene&) {});
+    Scene* c = SceneManager::LoadScene("C", engine::LoadSceneMode::Additive);
+    engine::Screen::SetResolution(1000, 800, 160);
+    auto* events = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    // A button in B, clicked while A is active.
+    SceneManager::SetActiveScene(b);
+    GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* object =
+        GameObject::CreateWith<engine::RectTransform>("Button", canvas->transform());
+    SceneManager::SetActiveScene(a);
+    object->AddComponent<engine::Image>();
+    object->AddComponent<ClickSpawner>(made);
+    auto* button = object->AddComponent<engine::Button>();
+    SceneManager::SetActiveScene(c);
+    auto* listenerOfC = GameObject::Create("listener of C")->AddComponent<engine::Component>();
+    SceneManager::SetActiveScene(a);
+    auto spawn = [this](const char* name) {
+        return [this, name] { made.push_back(GameObject::Create(name)); };
+    };
+    button->onClick().Subscribe(listenerOfC->lifetime(), spawn("listener owned in C"));
+    auto notAnObject = std::make_shared<engine::LifeState>();
+    button->onClick().Subscribe(notAnObject, spawn("listener owned by no object"));
+    button->onClick().Subscribe(spawn("listener without owner"));
+
+    const engine::Vector2 centre(500, 400);
+    events->PointerDown(0, centre);
+    events->PointerUp(0, centre);
+
+    std::map<std::string, Scene*> scenes;
+    for (GameObject* o : made)
+        scenes[o->name()] = o->scene();
+    EXPECT_EQ(scenes, (std::map<std::string, Scene*>{{"click handler", b},
+                                                     {"listener owned in C", c},
+                                                     {"listener owned by no object", b},
+                                                     {"listener without owner", b}}));
+    EXPECT_EQ(GameObject::Create("after")->scene(), a);
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ TEST_F(RenderModelTest, SkinnedMeshSwapsItsMeshAndForgetsDestroyedBones) {
     EXPECT_EQ(body->rootBone(), nullptr);
 }
 
+TEST_F(RenderModelTest, ASharedPrimitiveChangedThroughOneFilterLeavesTheOthersAlone) {
+    auto* a = GameObject::Create("A")->AddComponent<engine::MeshFilter>();
+    auto* b = GameObject::Create("B")->AddComponent<engine::MeshFilter>();
+    a->SetSharedMesh(Mesh::SharedPrimitive(engine::PrimitiveType::Sphere));
+    b->SetSharedMesh(Mesh::SharedPrimitive(engine::PrimitiveType::Sphere));
+    ASSERT_EQ(a->sharedMesh(), b->sharedMesh());
+
+    a->mesh()->colors.assign(a->mesh()->vertices.size(), Color::red());
+    EXPECT_TRUE(b->sharedMesh()->colors.empty());
+    EXPECT_TRUE(Mesh::SharedPrimitive(engine::PrimitiveType::Sphere)->colors.empty());
+}
+
 TEST_F(RenderModelTest, OwnMaterialAtIndexOneLeavesTheSharedOnesAlone) {
     auto skin = std::make_shared<Material>("Skin");
     auto outfit = std::make_shared<Material>("Outfit");
