@@ -112,6 +112,9 @@ const std::vector<Rule>& Rules() {
         {"tests/kill/**",
          {"src/core", "platform/**", "tests/support", "tests/kill"},
          "tests/kill includes src/core, platform/, tests/support and its own folder"},
+        {"tests/soak",
+         {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support", "tests/e2e"},
+         "the soak includes what the whole-game tests include, and their live counts"},
         {"tests/layers", {}, "the include checker's tests include only their own folder"},
     };
     return rules;
