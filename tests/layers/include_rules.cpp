@@ -109,6 +109,9 @@ const std::vector<Rule>& Rules() {
          {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support"},
          "tests/e2e includes app/ (the game's list of mini-games), tools/, content/, src/, "
          "platform/ and tests/support"},
+        {"tests/fuzz",
+         {"app", "content/**", "src/**", "platform/**"},
+         "tests/fuzz includes app/ (the game's list of mini-games), content/, src/ and platform/"},
         {"tests/kill/**",
          {"src/core", "platform/**", "tests/support", "tests/kill"},
          "tests/kill includes src/core, platform/, tests/support and its own folder"},

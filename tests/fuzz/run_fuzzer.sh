@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# run_fuzzer.sh FUZZER DIR: runs the harness for $LUMO_FUZZ_SECONDS (15 by default) on DIR/corpus,
+# which it keeps growing from DIR/seeds; a finding is written to DIR and fails the run.
+set -euo pipefail
+fuzzer=$1 dir=$2
+mkdir -p "$dir/corpus"
+exec "$fuzzer" -max_total_time="${LUMO_FUZZ_SECONDS:-15}" -timeout=60 -artifact_prefix="$dir/" \
+  -print_final_stats=1 "$dir/corpus" "$dir/seeds"
