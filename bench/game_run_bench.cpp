@@ -3,17 +3,16 @@
 // in a fresh data folder).
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/process.h"
 
 namespace {
 
@@ -34,35 +33,21 @@ Run PlayLevels(int levels) {
                                      std::to_string(levels), "--seed",        "7",
                                      "--data-dir",           dataDir.string()};
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        std::FILE* out = std::fopen(output.c_str(), "w");
-        ::dup2(::fileno(out), 1);
-        ::dup2(::fileno(out), 2);
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
+    const testsupport::ProcessRun game =
+        testsupport::WaitForProcess(testsupport::StartProcess(std::move(args), output), output);
     Run run;
     run.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMemoryKb = usage.ru_maxrss;
+    run.peakMemoryKb = game.peakMemoryKb;
     // "Quit after N frames (S s simulated)"
-    std::ifstream in(output);
-    for (std::string line; std::getline(in, line);)
+    std::istringstream lines(game.output);
+    for (std::string line; std::getline(lines, line);)
         if (line.rfind("Quit after ", 0) == 0) {
             size_t open = line.find('(');
             if (open != std::string::npos) run.simulatedSeconds = std::stod(line.substr(open + 1));
         }
-    fs::remove(output);
     fs::remove_all(dataDir);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.simulatedSeconds <= 0)
+    if (game.exitCode != 0 || run.simulatedSeconds <= 0)
         std::fprintf(stderr, "the game run of %d levels failed\n", levels);
     return run;
 }

@@ -1,12 +1,15 @@
 // The bootstrap scene "LumoMainScene": the framework's injector with its scene context and
-// installers, the loading screen with its bar and shine, and the parent of the framework's
-// popups (the update popup and the consent popup).
+// installers, the loading screen, and the parent of the framework's popups (the update popup and
+// the consent popup).
 
+#include "content/loading_view.h"
+#include "content/palette.h"
 #include "content/scenes.h"
 #include "content/ui_builders.h"
 #include "di/scene_context.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
+#include "engine/io/resources.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_canvas_group.h"
@@ -17,8 +20,6 @@
 #include "engine/ui/ui_toggle.h"
 #include "framework/consent/custom_ui_toggle.h"
 #include "framework/consent/popup_gdpr.h"
-#include "framework/loading/progress_bar.h"
-#include "framework/loading/progress_bar_shine_effect.h"
 #include "framework/loading/ui_handler.h"
 #include "framework/popups/update_popup.h"
 #include "framework/startup/lumo_framework_handler_installer.h"
@@ -35,9 +36,6 @@ using engine::GameObject;
 using engine::Vector2;
 namespace fw = Lumoworks::Framework;
 
-const Color kCard{0.16f, 0.15f, 0.22f, 1};
-const Color kGreen{0.22f, 0.74f, 0.42f, 1};
-const Color kMuted{0.78f, 0.77f, 0.84f, 1};
 const Color kSwitchOff{0.24f, 0.23f, 0.3f, 1};
 
 engine::Canvas* FullCanvas(const char* name, engine::Transform* parent, int order) {
@@ -67,11 +65,11 @@ void BuildUpdatePopup(GameObject& root) {
     popup->content = ui::Label(
         "Text", card, "A new version of {0} ({1}) is ready on {2}. Update to keep playing.", 42,
         {760, 260}, {0, 40});
-    popup->content->SetColor(kMuted);
+    popup->content->SetColor(kMutedInk);
     popup->storeText.iOS = "the App Store";
     popup->storeText.android = "Google Play";
     engine::Button* update =
-        ui::LabelledButton("Update", card, "UPDATE", {520, 140}, {0, -220}, kGreen);
+        ui::LabelledButton("Update", card, "UPDATE", {520, 140}, {0, -220}, kGoGreen);
     update->onClick().Subscribe(popup->lifetime(), [popup] { popup->UpdateApp(); });
 }
 
@@ -81,7 +79,7 @@ fw::Consent::CustomUIToggle* Switch(const char* name, engine::Transform* parent,
     auto* toggle = frame->gameObject()->AddComponent<fw::Consent::CustomUIToggle>();
     toggle->background = frame;
     // On and off read apart: green behind the knob when on, grey when off.
-    toggle->onBG = kGreen;
+    toggle->onBG = kGoGreen;
     toggle->offBG = kSwitchOff;
     toggle->midground = ui::CentredImage("Knob", frame->transform(), {60, 60}, Color::white());
     toggle->onSprite = engine::Resources::LoadSprite("SwitchOn");
@@ -96,7 +94,7 @@ void BuildConsentPopup(GameObject& root) {
     popup->contentText = ui::Label(
         "Content", card, "To play {0} we ask for your consent to personalised ads and analytics.",
         40, {800, 220}, {0, 240});
-    popup->contentText->SetColor(kMuted);
+    popup->contentText->SetColor(kMutedInk);
     ui::Label("OverFifteenLabel", card, "I am over 15 years old", 40, {560, 80}, {-90, 40});
     popup->overFifteenToggle = Switch("OverFifteen", card, {300, 40});
     ui::Label("ConsentLabel", card, "I agree to the terms", 40, {560, 80}, {-90, -80});
@@ -104,7 +102,7 @@ void BuildConsentPopup(GameObject& root) {
     popup->warningText =
         ui::Label("Warning", card, "Please confirm both to continue.", 36, {760, 70}, {0, -200})
             ->gameObject();
-    engine::Button* ok = ui::LabelledButton("OK", card, "OK", {480, 140}, {0, -380}, kGreen);
+    engine::Button* ok = ui::LabelledButton("OK", card, "OK", {480, 140}, {0, -380}, kGoGreen);
     popup->okButton = ok;
     popup->buttonEnabledSprite = engine::Resources::LoadSprite("ButtonEnabled");
     popup->buttonDisabledSprite = engine::Resources::LoadSprite("ButtonDisabled");
@@ -126,24 +124,9 @@ void BuildLoadingScreen() {
     handler->companyElement.image = ui::CentredImage(
         "CompanyLogo", handler->companyElement.root->transform(), {400, 100}, Color::white());
 
-    engine::RectTransform* loading =
-        ui::Centred("Loading", canvas->transform(), {760, 200}, {0, -500});
-    handler->loadingGroup = loading->gameObject()->AddComponent<engine::CanvasGroup>();
-    ui::Label("Caption", loading, "Loading...", 48, {760, 80}, {0, 70});
-    engine::Image* track =
-        ui::CentredImage("Bar", loading, {640, 36}, {0.3f, 0.3f, 0.34f, 1}, {0, -20});
-    engine::Image* fill = ui::CentredImage("Filler", track->transform(), {640, 36}, kGreen);
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    auto* bar = track->gameObject()->AddComponent<fw::ProgressBar>();
-    bar->filler = fill;
-    bar->backgroundImage = track;
-    bar->fillerImage = fill;
-    engine::Image* shine =
-        ui::CentredImage("Shine", track->transform(), {60, 36}, {1, 1, 1, 0.35f});
-    shine->gameObject()->AddComponent<fw::ProgressBarShineEffect>();
-    handler->loadingImagePlaceholder =
-        ui::CentredImage("Spinner", loading, {64, 64}, Color::white(), {0, -90});
+    const LoadingView loading = BuildLoadingView(canvas->transform());
+    handler->loadingGroup = loading.root->gameObject()->AddComponent<engine::CanvasGroup>();
+    handler->loadingImagePlaceholder = loading.dot;
 }
 
 }  // namespace

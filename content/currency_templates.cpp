@@ -1,5 +1,6 @@
 #include "content/currency_templates.h"
 
+#include "content/ui_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
 #include "engine/io/resources.h"
@@ -12,20 +13,29 @@ namespace content {
 
 namespace {
 
-// A coin that flies to the money counter; taps go through it.
+// A round image that taps go through.
+void MakeRound(engine::Image* image) {
+    image->SetSprite(engine::Resources::LoadSprite("MoneyIcon"));
+    image->SetRaycastTarget(false);
+}
+
+// A coin that flies to the money counter: a darker rim around a gold face with an upright mark.
 void BuildMoneyPiece(engine::GameObject& root) {
     static_cast<engine::RectTransform*>(root.transform())->SetSizeDelta({72, 72});
-    auto* image = root.AddComponent<engine::Image>();
-    image->SetSprite(engine::Resources::LoadSprite("MoneyIcon"));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
+    auto* rim = root.AddComponent<engine::Image>();
+    rim->SetColor(kCoinRim);
+    rim->SetPreserveAspect(true);
+    MakeRound(rim);
+    MakeRound(ui::CentredImage("Face", root.transform(), {56, 56}, kCoinFace));
+    // Not square, so drawn as a pill.
+    MakeRound(ui::CentredImage("Mark", root.transform(), {14, 34}, kCoinRim));
     root.AddComponent<Lumoworks::LumoFlow::LumoFlowPiece>();
 }
 
 }  // namespace
 
 void RegisterCurrencyTemplates() {
-    engine::Templates::Register(engine::MakeUITemplate("MoneyPiece", BuildMoneyPiece));
+    engine::Templates::Register(engine::MakeUITemplate(kMoneyPieceTemplate, BuildMoneyPiece));
 }
 
 }  // namespace content

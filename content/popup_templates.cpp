@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/palette.h"
 #include "content/ui_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
@@ -31,11 +32,8 @@ using engine::Vector2;
 using Lumoworks::PopupSystem::BasePopup;
 
 const Color kBackdrop{0, 0, 0, 0.75f};
-const Color kCard{0.16f, 0.15f, 0.22f, 1};
 const Color kTrack{0.26f, 0.25f, 0.33f, 1};
 const Color kInk{1, 1, 1, 1};
-const Color kMutedInk{0.78f, 0.77f, 0.84f, 1};
-const Color kGreen{0.22f, 0.74f, 0.42f, 1};
 const Color kOrange{1, 0.62f, 0.16f, 1};
 
 // A label in the ink colour (or another).
@@ -80,7 +78,8 @@ void BuildNoInternetPopup(GameObject& root) {
     Text("Message", card,
          "Please check your connection.\nThe game goes on as soon as you are back online.", 42,
          {720, 260}, {0, 40}, kMutedInk);
-    auto* retry = ui::LabelledButton("TryAgain", card, "Try Again", {520, 150}, {0, -240}, kGreen);
+    auto* retry =
+        ui::LabelledButton("TryAgain", card, "Try Again", {520, 150}, {0, -240}, kGoGreen);
     retry->onClick().Subscribe(popup->lifetime(), [popup] { popup->OnCloseButtonPressed(); });
 }
 
@@ -102,7 +101,7 @@ void BuildRevealPopup(GameObject& root) {
         Text("Count", timer, std::to_string(popup->countDownTimer), 150, {260, 200}, {0, 0});
 
     popup->rewardedButton =
-        ui::LabelledButton("Revive", card, "Revive", {600, 170}, {0, -260}, kGreen);
+        ui::LabelledButton("Revive", card, "Revive", {600, 170}, {0, -260}, kGoGreen);
     popup->rewardedButton->onClick().Subscribe(popup->lifetime(),
                                                [popup] { popup->OnRetryButtonTap(); });
     auto* noThanks =
@@ -117,7 +116,7 @@ void BuildSettingsPopup(GameObject& root) {
     auto* popup = PopupFrame<Lumoworks::PopupSystem::SettingsPopup>(root, {760, 620}, card);
     CloseOnBackdrop(popup);
     Text("Title", card, "Settings", 76, {660, 120}, {0, 200});
-    auto* close = ui::LabelledButton("Close", card, "Close", {460, 150}, {0, -200}, kGreen);
+    auto* close = ui::LabelledButton("Close", card, "Close", {460, 150}, {0, -200}, kGoGreen);
     close->onClick().Subscribe(popup->lifetime(), [popup] { popup->Disappear(); });
 }
 

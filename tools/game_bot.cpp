@@ -9,6 +9,7 @@
 #include "flow/game_service.h"
 #include "flow/level.h"
 #include "flow/level_service.h"
+#include "framework/consent/popup_gdpr.h"
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
 #include "presentation/home_menu.h"
@@ -100,7 +101,24 @@ void GameBot::TapWhenRead(const engine::Component& element) {
     tappedId_ = id;
 }
 
+bool GameBot::AnswerConsent() {
+    using Lumoworks::Framework::Consent::PopupGDPR;
+    // Start-up asks for consent before the game scene, and so before the game's services.
+    if (!consent_ && !Service<Lumoworks::GameSystem::GameService>())
+        consent_ = engine::FindObjectOfType<PopupGDPR>();
+    PopupGDPR* popup = consent_.get();
+    if (!popup) return false;
+    const engine::Component* next = popup->okButton.get();
+    if (!popup->isOverFifteen)
+        next = popup->overFifteenToggle.get();
+    else if (!popup->isConsentGiven)
+        next = popup->consentConfirmToggle.get();
+    if (next) TapWhenRead(*next);
+    return true;
+}
+
 bool GameBot::AnswerScreens() {
+    if (AnswerConsent()) return true;
     if (!popup_)
         if (auto* popups = Service<Lumoworks::PopupSystem::PopupService>())
             popup_ = popups->Get<Lumoworks::PopupSystem::RevealPopup>();

@@ -1,7 +1,8 @@
 #pragma once
-// A bot that plays the game as a person would, through touch alone: it taps through the home,
-// won and failed menus and the second-chance popup, and plays the mini-game of the level with the
-// strategy registered for the kind of its level asset.
+// A bot that plays the game as a person would, through touch alone: it gives its consent in the
+// start-up's consent popup, taps through the home, won and failed menus and the second-chance
+// popup, and plays the mini-game of the level with the strategy registered for the kind of its
+// level asset.
 
 #include <map>
 #include <memory>
@@ -21,6 +22,9 @@ class GameFailMenu;
 }  // namespace Lumoworks::MenuSystem
 namespace Lumoworks::PopupSystem {
 class RevealPopup;
+}
+namespace Lumoworks::Framework::Consent {
+class PopupGDPR;
 }
 
 namespace tools {
@@ -55,12 +59,15 @@ class GameBot {
   private:
     // Taps a button of the screen on show, once it has been read; true when a screen is up.
     bool AnswerScreens();
+    // Turns the consent popup's switches on, then taps its OK button; true while it is up.
+    bool AnswerConsent();
     // Taps the element once, after the reading time since it was first seen.
     void TapWhenRead(const engine::Component& element);
     // The strategy for the current level's kind, made on first use; nothing when none is known.
     MiniGameStrategy* CurrentStrategy();
 
     // The screens it answers, kept across frames and looked for again once gone.
+    engine::Ref<Lumoworks::Framework::Consent::PopupGDPR> consent_;
     engine::Ref<Lumoworks::PopupSystem::RevealPopup> popup_;
     engine::Ref<Lumoworks::MenuSystem::HomeMenu> homeMenu_;
     engine::Ref<Lumoworks::MenuSystem::GameWonMenu> wonMenu_;

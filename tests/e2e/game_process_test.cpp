@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,15 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "support/process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-    long peakMemoryKb = 0;  // the process's resident high-water mark
-};
+using GameRun = testsupport::ProcessRun;
 
 class GameProcessTest : public ::testing::Test {
   protected:
@@ -48,34 +43,9 @@ class GameProcessTest : public ::testing::Test {
         args.insert(args.begin(), LUMO_GAME_BINARY);
         args.push_back("--data-dir");
         args.push_back(dataDir.string());
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            std::FILE* out = std::fopen(outputFile.c_str(), "w");
-            ::dup2(::fileno(out), 1);
-            ::dup2(::fileno(out), 2);
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        return pid;
+        return testsupport::StartProcess(std::move(args), outputFile);
     }
-    GameRun Wait(pid_t pid) {
-        int status = 0;
-        struct rusage usage {};
-        ::wait4(pid, &status, 0, &usage);
-        GameRun run;
-        run.peakMemoryKb = usage.ru_maxrss;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        std::ifstream in(outputFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        run.output = text.str();
-        fs::remove(outputFile);
-        return run;
-    }
+    GameRun Wait(pid_t pid) { return testsupport::WaitForProcess(pid, outputFile); }
     GameRun RunGame(std::vector<std::string> args) { return Wait(Start(std::move(args))); }
 
     nlohmann::json SaveFile() {
@@ -117,20 +87,18 @@ TEST_F(GameProcessTest, HelpListsTheFlags) {
     EXPECT_NE(run.output.find("by default /"), std::string::npos) << "the default data folder";
 }
 
-TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
-    GameRun run = RunGame({"--headless", "--levels", "2", "--seed", "7"});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    // "level 2  rlgl_02  RedLightGreenLightMiniGame  won  16.9 s  (33.3 s)": the level's own
-    // time, then the clock.
+// "level 2  rlgl_02  RedLightGreenLightMiniGame  won  16.9 s  (33.3 s)": the level's own time,
+// then the clock; the output has these lines and the summary, nothing else.
+void ExpectLevelLinesAndTheSummaryOnly(const std::string& output, int levels) {
     const std::regex level(
         R"(level \d+  \S+  \S+  (won|failed|skipped)  (\d+\.\d) s  \((\d+\.\d) s\))");
-    std::istringstream lines(run.output);
-    int levels = 0;
+    std::istringstream lines(output);
+    int printed = 0;
     double clock = 0;
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
         if (std::regex_match(line, m, level)) {
-            ++levels;
+            ++printed;
             EXPECT_NEAR(std::stod(m[3]) - clock, std::stod(m[2]), 0.11) << line;
             clock = std::stod(m[3]);
             continue;
@@ -138,7 +106,38 @@ TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
         EXPECT_TRUE(line.rfind("Quit after ", 0) == 0 || line.rfind("Levels: ", 0) == 0)
             << "only the level lines and the summary: " << line;
     }
-    EXPECT_EQ(levels, 2) << run.output;
+    EXPECT_EQ(printed, levels) << output;
+}
+
+TEST_F(GameProcessTest, ACleanHeadlessRunPrintsItsLevelsAndTheSummaryOnly) {
+    GameRun run = RunGame({"--headless", "--levels", "2", "--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectLevelLinesAndTheSummaryOnly(run.output, 2);
+}
+
+TEST_F(GameProcessTest, WhenTheAdSdkAsksForConsentTheBotGivesItAndPlays) {
+    const fs::path script = root / "consent.json";
+    std::ofstream(script) << R"({"mediation":{"consentDialog":true,"gdprApplies":true}})";
+    GameRun run =
+        RunGame({"--headless", "--levels", "2", "--seed", "7", "--sdk-config", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectLevelLinesAndTheSummaryOnly(run.output, 2);
+    EXPECT_NE(run.output.find("Levels: 2 played, 2 won"), std::string::npos) << run.output;
+    // Asked for, then given.
+    std::vector<std::string> consentCalls;
+    std::ifstream record(dataDir / "sdk_record.jsonl");
+    for (std::string line; std::getline(record, line);) {
+        auto call = nlohmann::json::parse(line);
+        if (call["sdk"] != "mediation") continue;
+        if (call["call"] == "ShouldShowConsentDialog")
+            consentCalls.push_back("asked " + call["answer"].dump());
+        else if (call["call"] == "GrantConsent" || call["call"] == "RevokeConsent")
+            consentCalls.push_back(call["call"]);
+    }
+    EXPECT_EQ(consentCalls, (std::vector<std::string>{"asked true", "GrantConsent"}));
+    std::ifstream prefs(dataDir / "prefs.json");
+    EXPECT_EQ(nlohmann::json::parse(prefs)["ShouldAskForConsent"]["int"], 0)
+        << "the consent popup has closed";
 }
 
 TEST_F(GameProcessTest, TheLogLevelChoosesTheLinesPrinted) {
@@ -185,31 +184,16 @@ TEST_F(GameProcessTest, ADataFolderThatCannotBeWrittenStopsTheGameAtStart) {
     if (fs::exists(readOnly)) fs::permissions(readOnly, fs::perms::owner_all);
 }
 
-TEST_F(GameProcessTest, AHeadlessRunThatCannotGoOnStopsAndSaysWhy) {
-    struct Case {
-        const char* name;
-        const char* flag;
-        nlohmann::json script;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"update",
-         "--remote-config",
-         {{"latestAppVersion", "99.0"}},
-         "The update popup blocks the game: a newer version than 1.0.0 is required"},
-        {"stuck",
-         "--sdk-config",
-         {{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}}},
-         "No level has started or ended for 600 s of simulated time: stuck in start-up"},
-    };
-    for (const Case& c : cases) {
-        const fs::path script = root / (std::string(c.name) + ".json");
-        std::ofstream(script) << c.script.dump();
-        GameRun run = RunGame({"--headless", "--levels", "1", c.flag, script.string()});
-        EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.output;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
-        EXPECT_NE(run.output.find("Levels: 0 played"), std::string::npos) << c.name;
-    }
+TEST_F(GameProcessTest, AnUpdateThatIsRequiredStopsAHeadlessRunAndSaysWhy) {
+    const fs::path values = root / "update.json";
+    std::ofstream(values) << R"({"latestAppVersion":"99.0"})";
+    GameRun run = RunGame({"--headless", "--levels", "1", "--remote-config", values.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(
+        run.output.find("The update popup blocks the game: a newer version than 1.0.0 is required"),
+        std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Levels: 0 played"), std::string::npos);
 }
 
 TEST_F(GameProcessTest, OneLevelQuitsWithItsRewardSaved) {

@@ -30,7 +30,9 @@
 #include "presentation/menu_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
+#include "support/offscreen_frames.h"
 #include "support/recording_framework_handler.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -179,6 +181,32 @@ TEST_F(LevelLoopTest, AWinPaysTheRewardAndTheNextLevelStartsAtATap) {
     auto saved = nlohmann::json::parse(*engine::files::Read(SaveService::SaveFullPath()));
     EXPECT_EQ(saved["Lumo.LevelService.CurrentLevelNumber"]["value"], 1);
     EXPECT_EQ(saved["Lumo.CurrencyService.Currencies.Money"]["value"], reward);
+}
+
+// On screen: the counter's last step is seen before the loading panel closes over the won menu.
+TEST_F(LevelLoopTest, TheCounterShowsTheWholeRewardBeforeTheReloadCoversIt) {
+    testsupport::OffscreenFrames frames(270, 480);
+    if (!frames.available()) GTEST_SKIP() << "No display can be opened (run under xvfb-run)";
+    TapToPlay();
+    ASSERT_TRUE(RunUntilState(GameState::Won));
+    auto* won = VisibleMenu<Lumoworks::MenuSystem::GameWonMenu>();
+    ASSERT_NE(won, nullptr);
+    engine::Ref<Lumoworks::CurrencySystem::CurrencyPanelHandler> counter(
+        won->GetComponentInChildren<Lumoworks::CurrencySystem::CurrencyPanelHandler>());
+    ASSERT_TRUE(counter);
+    won->OnPlayButtonClick();
+    const std::string whole = std::to_string(static_cast<int>(Money()));
+    render_gl::Pixels frame;
+    for (int i = 0; i < 600 && counter && counter->currencyText->text() != whole; ++i)
+        frame = frames.Step();
+    ASSERT_TRUE(counter) << "the scene reloaded before the counter showed " << whole;
+    ASSERT_EQ(counter->currencyText->text(), whole);
+    const engine::Rect icon = testsupport::ScreenBox(*counter->currencyIcon->rectTransform());
+    const engine::Color32 seen = testsupport::PixelAt(frame, static_cast<int>(icon.center().x),
+                                                      static_cast<int>(icon.center().y));
+    EXPECT_TRUE(seen.r > 150 && seen.g > 100 && seen.b < 100)
+        << "the gold icon beside the whole reward is in sight, not " << int(seen.r) << ","
+        << int(seen.g) << "," << int(seen.b);
 }
 
 TEST_F(LevelLoopTest, ALossRetriesTheSameLevelAndASkipAdvances) {

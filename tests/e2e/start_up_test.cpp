@@ -32,6 +32,7 @@
 #include "sdk/record.h"
 #include "sdk/script.h"
 #include "tools/finger.h"
+#include "tools/game_bot.h"
 
 namespace {
 
@@ -223,5 +224,40 @@ TEST_F(StartUpTest, TheBootstrapSceneGoesTenFramesAfterTheGamesSceneHasLoaded) {
     ASSERT_GE(loadedAt, 0);
     EXPECT_GE(unloadedAt - loadedAt, 10);
 }
+
+// The tracking step answers at once, on a platform with the tracking prompts too: the prompt a
+// script would have declined is never asked, and the bot's consent is all start-up waits for.
+class StartUpOnPlatformTest : public StartUpTest,
+                              public ::testing::WithParamInterface<engine::RuntimePlatform> {};
+
+TEST_P(StartUpOnPlatformTest, NoTrackingPromptIsAskedAndTheBotGivesItsConsent) {
+    engine::Application::SetPlatform(GetParam());
+    sdk::Script::Set({{"mediation", {{"consentDialog", true}, {"gdprApplies", true}}},
+                      {"appTracking", {{"status", "2"}, {"dialogAnswers", {"1"}}}}});
+    Start();
+    tools::GameBot bot;
+    for (int frame = 0; frame < 1200 && !InGame(); ++frame) {
+        bot.Update();
+        World::Step();
+    }
+    ASSERT_TRUE(InGame()) << "the bot has answered the consent popup";
+    EXPECT_EQ(Progressions(), kFullChain);
+    EXPECT_TRUE(sdk::Record::Calls("appTracking").empty());
+    for (const auto& line : sdk::Record::Lines())
+        if (line["sdk"] == "productAnalytics" && line["call"] == "LogEvent" &&
+            line["name"] == "progression" && line["parameters"]["progression01"] == "tracking" &&
+            line["parameters"]["progressionStatus"] == "Complete")
+            EXPECT_EQ(line["parameters"]["statusValue"], "NotDetermined");
+    auto calls = sdk::Record::Calls("mediation");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GrantConsent"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "RevokeConsent"), calls.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, StartUpOnPlatformTest,
+                         ::testing::Values(engine::RuntimePlatform::Android,
+                                           engine::RuntimePlatform::IPhonePlayer),
+                         [](const auto& info) {
+                             return std::string(engine::ToString(info.param));
+                         });
 
 }  // namespace

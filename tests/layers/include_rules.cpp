@@ -9,6 +9,7 @@ namespace {
 
 const std::string kFacade = "src/framework/lumo_framework.h";
 const std::string kProgressEvent = "src/framework/progress_event.h";
+const std::string kProcess = "tests/support/process.h";
 
 // A folder pattern: segments, where "*" is any one folder, "**" (last) a folder and everything
 // below it, and "<g>" any one mini-game, the same one throughout a rule. An allowed entry that
@@ -64,15 +65,17 @@ const std::vector<Rule>& Rules() {
          "a mini-game's bot strategy includes the bot, its mini-game, the game framework and "
          "platform/"},
         {"tools",
-         {"content", "src/presentation", "src/flow", "src/core", "platform/**", kFacade},
-         "the bot includes the shared content, the game framework and platform/, no mini-game"},
+         {"content", "src/presentation", "src/flow", "src/core", "src/framework/consent",
+          "platform/**", kFacade},
+         "the bot includes the shared content, the game framework, the publisher framework's "
+         "consent popup (which it answers) and platform/, no mini-game"},
         {"app",
          {"tools/**", "content/**", "src/**", "platform/**"},
          "app/ includes tools/, content/, src/ and platform/"},
         {"bench",
-         {"app", "tools/**", "content/**", "src/**", "platform/**"},
-         "bench/ includes app/ (the game's list of mini-games), tools/, content/, src/ and "
-         "platform/"},
+         {"app", "tools/**", "content/**", "src/**", "platform/**", kProcess},
+         "bench/ includes app/ (the game's list of mini-games), tools/, content/, src/, "
+         "platform/ and the tests' way of running the game as a process"},
         {"tests/support",
          {"platform/**", kFacade},
          "tests/support includes platform/ and the facade"},
@@ -105,6 +108,9 @@ const std::vector<Rule>& Rules() {
          {"src/framework", "src/framework/*", "platform/**", "tests/support", "tests/framework/*"},
          "a framework sub-folder's tests include what the sub-folder includes, the sub-folder "
          "and its siblings' tests"},
+        {"tests/app",
+         {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support"},
+         "tests/app includes what app/ includes, app/ and tests/support"},
         {"tests/e2e",
          {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support"},
          "tests/e2e includes app/ (the game's list of mini-games), tools/, content/, src/, "

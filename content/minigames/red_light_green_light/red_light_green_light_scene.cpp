@@ -25,6 +25,7 @@
 #include "minigames/red_light_green_light/radar.h"
 #include "minigames/red_light_green_light/radar_scroll_bar.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+#include "minigames/red_light_green_light/runner_labels.h"
 #include "minigames/red_light_green_light/toy_turret.h"
 #include "minigames/red_light_green_light/weapon_manager.h"
 #include "physics/collider.h"
@@ -207,8 +208,9 @@ rlgl::RadarScrollBar* BuildScrollBar(engine::Transform* canvas) {
     fill->SetFillAmount(0);
     auto* bar = track->gameObject()->AddComponent<rlgl::RadarScrollBar>();
     bar->fillImage = fill;
-    // Below the tutorial bubble.
-    engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, 250});
+    // Under the player, whom the cameras keep in the middle of the screen: clear of its head and
+    // number and of the runners ahead.
+    engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, -300});
     bar->textParent = captions;
     engine::Text* green =
         HudLabel("GreenLightText", captions, "GREEN LIGHT", 64, {720, 90}, {0, 0});
@@ -269,6 +271,7 @@ rlgl::RedLightGreenLightMiniGameHandler* BuildRedLightGreenLightLevel(
     handler->weaponManager = turrets;
     handler->setNumberHolderTextActive = true;
     handler->playerNumberHolder = 456;
+    handler->runnerLabels = game->AddComponent<rlgl::RunnerLabels>();
     BuildCameras(*handler);
     BuildCanvas(*handler, *radar);
     game->SetActive(true);

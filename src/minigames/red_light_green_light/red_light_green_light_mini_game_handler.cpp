@@ -19,6 +19,7 @@
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/player_follower.h"
 #include "minigames/red_light_green_light/radar.h"
+#include "minigames/red_light_green_light/runner_labels.h"
 #include "minigames/red_light_green_light/weapon_manager.h"
 #include "presentation/camera_service.h"
 #include "presentation/game_fail_menu.h"
@@ -26,6 +27,7 @@
 #include "presentation/menu_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
+#include "presentation/text_tutorial.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
 #include "tween/transform_tweens.h"
@@ -158,6 +160,9 @@ void RedLightGreenLightMiniGameHandler::SpawnPlayer(engine::Vector3 appearPos) {
         return;
     }
     spawnedPlayer->Init(this);
+    // The tutorial text has done its work once the player holds.
+    if (TouchJoystick* stick = spawnedPlayer->Joystick())
+        stick->OnJoystickDown.Subscribe(lifetime(), [this] { HideDefaultTextTutorial(); });
     if (playerFollower) playerFollower->SetPlayer(spawnedPlayer.get());
     const auto& colors = currentLevel->outfitColorData;
     if (colors && !colors->playerColors.empty())
@@ -172,6 +177,7 @@ void RedLightGreenLightMiniGameHandler::SetNumberHolder(CharacterBase& runner, i
     if (setNumberHolderTextActive) {
         runner.numberHolder->gameObject()->SetActive(true);
         runner.SetNumberHolderText(value);
+        if (runnerLabels) runnerLabels->Add(runner.numberHolder.get());
     } else {
         engine::Transform* holder = runner.numberHolder->transform();
         (holder->parent() ? holder->parent() : holder)->gameObject()->SetActive(false);
@@ -252,12 +258,19 @@ tasks::Task<> RedLightGreenLightMiniGameHandler::CompleteLevelAsync(bool isFail)
         CompleteLevel(false);
         co_return;
     }
+    HideDefaultTextTutorialAtOnce();
     if (gameFailedFreeLookCamera) gameFailedFreeLookCamera->SetEnabled(true);
     co_await tasks::NextFrame();
     if (gameFailedFreeLookCamera) gameFailedFreeLookCamera->XAxis.InputAxisValue = 0.1f;
     engine::Time::SetTimeScale(0);
     GiveSecondChance(true);
     if (CameraSystem::CameraService* cameras = Cameras()) cameras->CloseAllCameras();
+}
+
+void RedLightGreenLightMiniGameHandler::HideDefaultTextTutorialAtOnce() {
+    if (!defaultTextTutorial) return;
+    defaultTextTutorial->SetDuration(0);
+    HideDefaultTextTutorial();
 }
 
 void RedLightGreenLightMiniGameHandler::GiveSecondChance(bool /*isFail*/) {

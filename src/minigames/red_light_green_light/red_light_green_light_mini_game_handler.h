@@ -46,6 +46,7 @@ class CharacterBase;
 class Player;
 class PlayerFollower;
 class Radar;
+class RunnerLabels;
 class WeaponManager;
 
 class RedLightGreenLightMiniGameHandler
@@ -69,6 +70,7 @@ class RedLightGreenLightMiniGameHandler
     engine::Ref<WeaponManager> weaponManager;
     bool setNumberHolderTextActive = false;
     int playerNumberHolder = 0;
+    engine::Ref<RunnerLabels> runnerLabels;  // hides the numbers under menus and popups
     engine::Ref<vcam::VirtualCameraBase> babyFocusCamera;
     engine::Ref<vcam::FreeLookCamera> gameFailedFreeLookCamera;
     engine::Ref<vcam::VirtualCameraBase> playerIdleCamera;
@@ -113,6 +115,9 @@ class RedLightGreenLightMiniGameHandler
     void SpawnAICharacters();
     void SpawnPlayer(engine::Vector3 appearPos);
     void SetNumberHolder(CharacterBase& runner, int value);
+    // At the player's death the game is about to stand still, when the tutorial text could not
+    // shrink away: it goes at once.
+    void HideDefaultTextTutorialAtOnce();
     void SetFreeLookCameraTargets();
     void SetCamera(vcam::VirtualCameraBase* camera);
     tasks::Task<> FocusOnTheDoll();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "flow/outfit_color_data.h"
@@ -83,6 +85,19 @@ TEST_F(LevelAssetTest, DefaultsAndMissingAssetsAreLogged) {
     EXPECT_EQ(broken->AICharacterDefs()[0].settings, nullptr);
     EXPECT_EQ(logs.Count(engine::LogLevel::Error, "NoColours"), 1);
     EXPECT_EQ(logs.Count(engine::LogLevel::Error, "NoTuning"), 1);
+}
+
+TEST_F(LevelAssetTest, OnlyTheGamesFirstLevelAsksForItsTutorialText) {
+    engine::Resources::AddSearchPath(LUMO_ASSETS_DIR);
+    for (int number = 1; number <= 6; ++number) {
+        const std::string path =
+            "red_light_green_light/RedLightGreenLight0" + std::to_string(number);
+        auto level = std::dynamic_pointer_cast<RedLightGreenLightMiniGame>(BaseLevel::Load(path));
+        ASSERT_NE(level, nullptr) << path;
+        EXPECT_EQ(level->DefaultTutorialText(), number == 1 ? "Hold to run, let go to stop!" : "")
+            << path;
+    }
+    engine::Resources::ClearSearchPaths();
 }
 
 TEST_F(LevelAssetTest, TheDollsTimingReadsItsIntervalAndEase) {

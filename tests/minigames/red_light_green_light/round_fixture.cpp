@@ -6,6 +6,7 @@
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_templates.h"
 #include "content/popup_templates.h"
+#include "content/tutorial_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -22,6 +23,8 @@
 #include "presentation/panel_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
+#include "presentation/text_tutorial.h"
+#include "presentation/tutorial_service.h"
 #include "vcam/free_look_camera.h"
 #include "vcam/virtual_camera.h"
 
@@ -82,6 +85,7 @@ void RoundTest::SetUp() {
     engine::Random::InitState(7);
     haptics::Haptics::ClearRecord();
     content::RegisterPopupTemplates();
+    content::RegisterTutorialTemplates();
     content::RegisterRedLightGreenLightTemplates();
 
     {
@@ -109,6 +113,10 @@ void RoundTest::SetUp() {
         popups->popupPrefabs = {
             Lumoworks::PanelSystem::PanelTemplate::Of<Lumoworks::PopupSystem::RevealPopup>(
                 engine::Templates::Find(content::kRevealPopupTemplate))};
+        popupCanvas->AddComponent<Lumoworks::TutorialSystem::TutorialService>()
+            ->handTutorialPrefabs = {
+            Lumoworks::PanelSystem::PanelTemplate::Of<Lumoworks::TutorialSystem::TextTutorial>(
+                engine::Templates::Find(content::kTextTutorialTemplate))};
 
         content::RedLightGreenLightSceneOptions options;
         options.trackHalfWidth = 25;

@@ -2,8 +2,8 @@
 // A red-light-green-light level for the tests, as the game's content builds it: the round
 // controller with its doll, turrets, level timer, cameras, canvas texts and finish line, and the
 // runner, player and bullet templates; the services it talks to (game state, cameras, the game's
-// menus and popups). The track is wider than the game's, for the tests' spawn areas; three turrets
-// stand in front of the doll, and the doll keeps the timing of Timing().
+// menus, popups and text tutorial). The track is wider than the game's, for the tests' spawn
+// areas; three turrets stand in front of the doll, and the doll keeps the timing of Timing().
 
 #include <functional>
 #include <memory>

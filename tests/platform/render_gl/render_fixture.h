@@ -15,6 +15,7 @@
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_rect_transform.h"
 #include "render_gl/display.h"
+#include "support/screen_pixels.h"
 #include "support/world_fixture.h"
 
 namespace rendertest {
@@ -40,21 +41,8 @@ class RenderTest : public testsupport::WorldTest {
         engine::World::Step();
         return display_->ReadFrame();
     }
-    static engine::Color32 At(const render_gl::Pixels& pixels, int x, int y) {
-        const size_t i = (static_cast<size_t>(pixels.height - 1 - y) * pixels.width + x) * 4;
-        return {pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2], pixels.rgba[i + 3]};
-    }
-    // The pixels inside the box (screen points) for which the test holds.
-    static int Count(const render_gl::Pixels& pixels, engine::Rect box,
-                     const std::function<bool(engine::Color32)>& test) {
-        int count = 0;
-        for (int y = std::max(0, static_cast<int>(box.yMin()));
-             y < std::min(pixels.height, static_cast<int>(box.yMax())); ++y)
-            for (int x = std::max(0, static_cast<int>(box.xMin()));
-                 x < std::min(pixels.width, static_cast<int>(box.xMax())); ++x)
-                if (test(At(pixels, x, y))) ++count;
-        return count;
-    }
+    static constexpr auto At = &testsupport::PixelAt;
+    static constexpr auto Count = &testsupport::CountPixels;
 
     // A main camera at the point looking along +z.
     static engine::Camera* MakeCamera(engine::Vector3 position = {0, 0, -5}) {
