@@ -2,18 +2,15 @@
 // killed at random moments; after each kill the save file reads back whole, as the last version
 // whose write had returned or the one being written, and the next run goes on from it.
 
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/save_service.h"
 #include "engine/core/application.h"
@@ -21,9 +18,8 @@
 #include "engine/core/world.h"
 #include "engine/io/files.h"
 #include "kill/save_store.h"
+#include "support/process.h"
 #include "support/world_fixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,61 +32,34 @@ constexpr auto kTimeBudget = std::chrono::seconds(90);
 // A write of the store takes some milliseconds, more under the sanitizers.
 constexpr int kMaxDelayMicroseconds = 50000;
 
-// The save loop as a child process, its output read as it comes.
+// The save loop as a child process; what it prints goes to a file, read as it grows.
 class SaveLoop {
   public:
-    explicit SaveLoop(const std::string& dataDir) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string keys = std::to_string(kKeys);
-        char* argv[] = {const_cast<char*>(SAVE_LOOP_BINARY), const_cast<char*>(dataDir.c_str()),
-                        const_cast<char*>(keys.c_str()), nullptr};
-        if (posix_spawn(&pid_, SAVE_LOOP_BINARY, &actions, nullptr, argv, environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        fd_ = out[0];
-    }
+    SaveLoop(const std::string& dataDir, std::string outputFile)
+        : output_(std::move(outputFile)),
+          pid_(testsupport::StartProcess({SAVE_LOOP_BINARY, dataDir, std::to_string(kKeys)},
+                                         output_)) {}
     ~SaveLoop() {
-        Kill();
-        if (fd_ >= 0) ::close(fd_);
+        if (pid_ > 0) Kill();
     }
     bool started() const { return pid_ > 0; }
 
-    // Reads what it prints until the line comes or the time is up; false when it did not come.
-    bool WaitFor(const std::string& line, Clock::time_point until) {
-        for (;;) {
-            if (lines_.find("\n" + line + "\n") != std::string::npos) return true;
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-            if (!ReadSome(static_cast<int>(std::max<int64_t>(0, left.count())))) return false;
-        }
-    }
-    // Reads what it prints for that long.
-    void ReadFor(std::chrono::microseconds duration) {
-        const auto until = Clock::now() + duration;
+    // Waits until it has read the save file; false when it did not within the time.
+    bool WaitUntilReady(Clock::time_point until) {
         while (Clock::now() < until) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-            if (!ReadSome(static_cast<int>(left.count()))) return;
+            std::ifstream in(output_);
+            std::string first;
+            if (std::getline(in, first) && first == "ready") return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        return false;
     }
-    // Kills it and reads what it printed before.
-    void Kill() {
-        if (pid_ <= 0) return;
+    // Kills it; the last version whose write had returned, 0 for none.
+    int Kill() {
         ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        const testsupport::ProcessRun run = testsupport::WaitForProcess(pid_, output_);
         pid_ = -1;
-        while (ReadSome(0)) {
-        }
-    }
-    // The last version whose write had returned; 0 for none.
-    int lastVersion() const {
-        std::istringstream in(lines_);
+        std::istringstream in(run.output);
         int last = 0;
         for (std::string line; std::getline(in, line);)
             if (!line.empty() && line != "ready") last = std::stoi(line);
@@ -98,20 +67,8 @@ class SaveLoop {
     }
 
   private:
-    // False at the end of its output, or when nothing came within the time.
-    bool ReadSome(int timeoutMs) {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0) return false;
-        char buffer[4096];
-        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        lines_.append(buffer, static_cast<size_t>(n));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int fd_ = -1;
-    std::string lines_ = "\n";
+    std::string output_;
+    pid_t pid_;
 };
 
 class SaveKillTest : public testsupport::WorldTest {
@@ -146,13 +103,12 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheLastVersionOrTheNextWhole) {
     int confirmed = 0;
     int kills = 0;
     for (; kills < kKills && Clock::now() < deadline && !HasFailure(); ++kills) {
-        SaveLoop loop(dataDir());
+        SaveLoop loop(dataDir(), dataDir() + "/save_loop.out");
         ASSERT_TRUE(loop.started());
-        ASSERT_TRUE(loop.WaitFor("ready", deadline + std::chrono::seconds(30)))
+        ASSERT_TRUE(loop.WaitUntilReady(deadline + std::chrono::seconds(30)))
             << "the save loop did not start after kill " << kills;
-        loop.ReadFor(std::chrono::microseconds(random() % kMaxDelayMicroseconds));
-        loop.Kill();
-        if (loop.lastVersion() > 0) confirmed = loop.lastVersion();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % kMaxDelayMicroseconds));
+        if (const int written = loop.Kill()) confirmed = written;
         const int stored = StoredVersion();
         EXPECT_TRUE(stored == confirmed || stored == confirmed + 1)
             << "after kill " << kills + 1 << " the file holds version " << stored
