@@ -56,11 +56,14 @@ struct Level {
 class Soak {
   public:
     explicit Soak(int levels) : levels_(levels) {
-        engine::SceneManager::sceneLoaded().Subscribe(
+        loadToken_ = engine::SceneManager::sceneLoaded().Subscribe(
             [this](engine::Scene* scene, engine::LoadSceneMode) {
                 if (scene->path() == content::kGameScenePath) gameSceneLoaded_ = true;
             });
     }
+    ~Soak() { engine::SceneManager::sceneLoaded().Unsubscribe(loadToken_); }
+    Soak(const Soak&) = delete;
+    Soak& operator=(const Soak&) = delete;
 
     // Plays until the game scene has loaded after the last level.
     void Run() {
@@ -99,8 +102,9 @@ class Soak {
         }
         if (completed_ < levels_) return;
         done_ = true;
+        if (levels_ < static_cast<int>(setKinds_.size())) return;
         for (const std::string& kind : setKinds_)
-            if (levels_ >= static_cast<int>(setKinds_.size()) && !played_.contains(kind))
+            if (!played_.contains(kind))
                 Fault("the mini-game " + kind + " of the level set was not played");
     }
 
@@ -157,6 +161,7 @@ class Soak {
 
     const int levels_;
     tools::GameBot bot_;
+    engine::EventToken loadToken_ = 0;
     bool gameSceneLoaded_ = false;
     bool started_ = false;
     bool done_ = false;
