@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& [key, value] : section.items()) {
             Script::Value(sdk, key, false);
             Script::Value(sdk, key, 0);
+            Script::Value(sdk, key, 0.0f);
             Script::Value(sdk, key, 0.0);
             Script::Value<std::string>(sdk, key, "");
             Script::Value(sdk, key, nlohmann::json::object());
