@@ -8,6 +8,13 @@ if(LUMO_SANITIZE)
                                                 -fno-sanitize-recover=undefined)
   target_link_options(lumo_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LUMO_FUZZ)
+  if(NOT LUMO_SANITIZE)
+    message(FATAL_ERROR "LUMO_FUZZ needs LUMO_SANITIZE: the harnesses run under ASan and UBSan")
+  endif()
+  # Coverage for libFuzzer in all the project's code; only the harnesses link its driver.
+  target_compile_options(lumo_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # lumo_headers(target scope): the target's include directory, which holds only the headers of the
 # folder that declares it (not of its sub-folders), as symbolic links at the spelling the code

@@ -115,6 +115,15 @@ const std::vector<Rule>& Rules() {
          {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support"},
          "tests/e2e includes app/ (the game's list of mini-games), tools/, content/, src/, "
          "platform/ and tests/support"},
+        {"tests/fuzz",
+         {"app", "content/**", "src/**", "platform/**"},
+         "tests/fuzz includes app/ (the game's list of mini-games), content/, src/ and platform/"},
+        {"tests/kill/**",
+         {"src/core", "platform/**", "tests/support", "tests/kill"},
+         "tests/kill includes src/core, platform/, tests/support and its own folder"},
+        {"tests/soak",
+         {"app", "tools/**", "content/**", "src/**", "platform/**", "tests/support", "tests/e2e"},
+         "the soak includes what the whole-game tests include, and their live counts"},
         {"tests/layers", {}, "the include checker's tests include only their own folder"},
     };
     return rules;

@@ -1,0 +1,18 @@
+// The level-set list: the JSON list of level ids that the active game setup names (a remote
+// value), turned into the set of levels to play from the game's level pool.
+
+#include <string>
+
+#include "app/mini_games.h"
+#include "flow/dynamic_level_setup.h"
+#include "fuzz/fuzz_world.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::FreshWorld world;
+    app::RegisterGame();
+    auto setup = Lumoworks::LevelSystem::DynamicLevelSetup::Load("GameLevelSetup");
+    if (!setup) __builtin_trap();
+    setup->SetLevelSetupJson(std::string(reinterpret_cast<const char*>(data), size));
+    setup->LevelSet();
+    return 0;
+}
