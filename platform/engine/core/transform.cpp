@@ -43,8 +43,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Moved();
+    Write(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -53,8 +52,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
-    Moved();
+    Write(localRotation_,
+          (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized());
 }
 
 Vector3 Transform::lossyScale() const {

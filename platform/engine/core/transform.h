@@ -3,6 +3,7 @@
 // time it was asked for until the transform or one of its parents changes.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,20 +17,11 @@ enum class Space { World, Self };
 class Transform : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) {
-        localPosition_ = p;
-        Moved();
-    }
+    void SetLocalPosition(Vector3 p) { Write(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) {
-        localRotation_ = q.normalized();
-        Moved();
-    }
+    void SetLocalRotation(Quaternion q) { Write(localRotation_, q.normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) {
-        localScale_ = s;
-        Moved();
-    }
+    void SetLocalScale(Vector3 s) { Write(localScale_, s); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -104,6 +96,13 @@ class Transform : public Component {
     void DetachFromParent();
     // The world pose of this transform and its children is out of date.
     void Moved();
+    // Writing the value already held (bit for bit) changes nothing: the pose stays valid.
+    template <class T>
+    void Write(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Moved();
+    }
     void UpdateWorld() const;
 
     Vector3 localPosition_;

@@ -108,11 +108,13 @@ namespace {
 
 void StartPending() {
     Scratch<Component*> scratch(State().componentScratch[static_cast<int>(FrameHook::Count)]);
-    for (Component* c : Snapshot(State().components, scratch)) {
+    for (Component* c : Snapshot(State().unstarted, scratch)) {
         if (A::started(c) || !Receives(c) || !A::enableState(c)) continue;
         A::started(c) = true;
         Guarded(c, "Start", [&] { c->Start(); });
     }
+    std::erase_if(State().unstarted,
+                  [](const detail::ComponentEntry& e) { return A::started(e.component); });
 }
 
 template <class F>
@@ -165,6 +167,7 @@ void World::OnComponentAttached(Component* c) {
         list.insert(it, entry);
     };
     insert(s.components);
+    insert(s.unstarted);
     for (int hook = 0; hook < static_cast<int>(FrameHook::Count); ++hook)
         if (A::Overrides(c, static_cast<FrameHook>(hook))) insert(s.hooked[hook]);
     if (s.buildDepth > 0)
@@ -298,6 +301,7 @@ void RunDestroyHooks(Component* c) {
 void Unregister(const std::unordered_set<Component*>& gone) {
     auto isGone = [&](const ComponentEntry& e) { return gone.count(e.component) > 0; };
     std::erase_if(State().components, isGone);
+    std::erase_if(State().unstarted, isGone);
     for (auto& list : State().hooked)
         std::erase_if(list, isGone);
     std::erase_if(State().pendingBuild, [&](Component* c) { return gone.count(c) > 0; });
@@ -563,6 +567,7 @@ void DestroyEverything() {
     s.persistent.reset();
     s.activeScene = nullptr;
     s.components.clear();
+    s.unstarted.clear();
     for (auto& list : s.hooked)
         list.clear();
     s.pendingBuild.clear();

@@ -93,6 +93,8 @@ struct WorldState {
     std::vector<ComponentEntry> components;
     // The same, per frame hook: the components whose type overrides it.
     std::vector<ComponentEntry> hooked[static_cast<int>(FrameHook::Count)];
+    // The same, those not started yet.
+    std::vector<ComponentEntry> unstarted;
     uint64_t nextSequence = 1;
     int buildDepth = 0;
     std::vector<Component*> pendingBuild;

@@ -236,6 +236,29 @@ TEST_F(HooksTest, DisabledComponentWakesButGetsNoFrameHooks) {
     EXPECT_EQ(log.back(), "r.OnDisable");
 }
 
+// Components that wait to start, while others start and run, start in their execution order.
+TEST_F(HooksTest, ComponentsThatWaitedStartInOrderWhenTheyWake) {
+    Recorder* late = Add("late", 5);
+    Recorder* early = Add("early", -10);
+    Recorder* first = Add("first", -24100);
+    late->SetEnabled(false);
+    early->SetEnabled(false);
+    first->SetEnabled(false);
+    Add("runs");
+    World::RunFrames(2);
+    Add("new", 5);
+    log.clear();
+    late->SetEnabled(true);
+    first->SetEnabled(true);
+    early->SetEnabled(true);
+    World::Step();
+    EXPECT_EQ(OfHook(log, "Start"),
+              (CallLog{"first.Start", "early.Start", "late.Start", "new.Start"}));
+    log.clear();
+    World::Step();
+    EXPECT_TRUE(OfHook(log, "Start").empty());
+}
+
 TEST_F(HooksTest, BuilderComponentsWakeTogetherSortedAfterTheBuild) {
     auto templ = engine::MakeTemplate("Thing", [&](GameObject& root) {
         root.AddComponent<Recorder>(log, "late", 0);

@@ -137,6 +137,60 @@ TEST_F(TransformTest, ThePoseVersionStaysWhileNothingAboveMoves) {
     EXPECT_NE(child->poseVersion(), version);
 }
 
+// Writing the value a transform already holds keeps its pose, and its children's, valid; any
+// other value, -0 for 0 included, moves it.
+TEST_F(TransformTest, OnlyAWriteOfANewValueChangesThePoseVersion) {
+    struct Write {
+        const char* what;
+        void (*same)(Transform*);
+        void (*other)(Transform*);
+    };
+    const Write writes[] = {
+        {"local position",
+         [](Transform* t) {
+             t->SetLocalPosition({1, 2, 0});
+         },
+         [](Transform* t) {
+             t->SetLocalPosition({1, 2, -0.0f});
+         }},
+        {"local rotation", [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(0, 30, 0)); },
+         [](Transform* t) { t->SetLocalRotation(Quaternion::Euler(0, 31, 0)); }},
+        {"local scale",
+         [](Transform* t) {
+             t->SetLocalScale({2, 2, 2});
+         },
+         [](Transform* t) {
+             t->SetLocalScale({2, 2, 3});
+         }},
+        {"position",
+         [](Transform* t) {
+             t->SetPosition({1, 2, 0});
+         },
+         [](Transform* t) {
+             t->SetPosition({1, 2.5f, 0});
+         }},
+        {"rotation", [](Transform* t) { t->SetRotation(Quaternion::Euler(0, 30, 0)); },
+         [](Transform* t) { t->SetRotation(Quaternion::Euler(10, 30, 0)); }},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.what);
+        Transform* parent = Make(std::string(write.what) + ".parent");
+        Transform* child = Make(std::string(write.what) + ".child", parent);
+        parent->SetLocalPosition({1, 2, 0});
+        parent->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+        parent->SetLocalScale({2, 2, 2});
+        child->position();
+        uint32_t parentVersion = parent->poseVersion();
+        uint32_t childVersion = child->poseVersion();
+        write.same(parent);
+        EXPECT_EQ(parent->poseVersion(), parentVersion);
+        EXPECT_EQ(child->poseVersion(), childVersion);
+        write.other(parent);
+        EXPECT_NE(parent->poseVersion(), parentVersion);
+        EXPECT_NE(child->poseVersion(), childVersion);
+    }
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
     Transform* parent = Make("parent");
     parent->SetPosition({5, 0, 0});
