@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/currency_templates.h"
+#include "content/feedback_templates.h"
 #include "content/popup_templates.h"
 #include "content/scenes.h"
 #include "content/tutorial_templates.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterCurrencyTemplates();
     RegisterPopupTemplates();
     RegisterTutorialTemplates();
+    RegisterFeedbackTemplates();
     RegisterBootstrapTemplates();
     RegisterScenes();
 }

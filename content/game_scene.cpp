@@ -1,6 +1,7 @@
 // The game scene: the game-state, level and camera services, and the slot of the level
 // controller.
 
+#include "content/feedback_templates.h"
 #include "content/menus.h"
 #include "content/popup_templates.h"
 #include "content/scenes.h"
@@ -19,13 +20,17 @@
 #include "flow/level_service.h"
 #include "flow/scene_level_controller.h"
 #include "presentation/camera_service.h"
+#include "presentation/colored_text_feedback.h"
 #include "presentation/currency_service.h"
 #include "presentation/eight_slide_hand_tutorial.h"
+#include "presentation/emoji_feedback.h"
+#include "presentation/feedback_service.h"
 #include "presentation/menu_service.h"
 #include "presentation/no_internet_popup.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
 #include "presentation/settings_popup.h"
+#include "presentation/text_feedback.h"
 #include "presentation/text_tutorial.h"
 #include "presentation/tutorial_service.h"
 #include "vcam/camera_brain.h"
@@ -69,7 +74,7 @@ void BuildCameras() {
         StateCamera("FailedCamera", rig->transform(), {0, 12, -10}, {50, 0, 0});
 }
 
-// The game scene's canvas: the popups, the currency and the menus.
+// The game scene's canvas: the popups, the currency, the tutorials, the feedbacks and the menus.
 void BuildInterface() {
     using Lumoworks::PanelSystem::PanelTemplate;
     auto* canvas = GameObject::CreateWith<engine::RectTransform>("GameCanvas");
@@ -98,6 +103,16 @@ void BuildInterface() {
             engine::Templates::Find(kTextTutorialTemplate)),
         PanelTemplate::Of<Lumoworks::TutorialSystem::EightSlideHandTutorial>(
             engine::Templates::Find(kEightSlideTutorialTemplate)),
+    };
+
+    auto* feedbacks = canvas->AddComponent<Lumoworks::FeedbackSystem::FeedbackService>();
+    feedbacks->feedbackPrefabs = {
+        PanelTemplate::Of<Lumoworks::FeedbackSystem::TextFeedback>(
+            engine::Templates::Find(kTextFeedbackTemplate)),
+        PanelTemplate::Of<Lumoworks::FeedbackSystem::ColoredTextFeedback>(
+            engine::Templates::Find(kColoredTextFeedbackTemplate)),
+        PanelTemplate::Of<Lumoworks::FeedbackSystem::EmojiFeedback>(
+            engine::Templates::Find(kEmojiFeedbackTemplate)),
     };
 
     canvas->AddComponent<Lumoworks::MenuSystem::MenuService>();

@@ -1,9 +1,13 @@
 #include "physics/rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "physics/collider.h"
 #include "physics/physics_world.h"
 
 namespace engine {
@@ -23,6 +27,47 @@ bool UsableDrag(float v, const char* what, const Rigidbody& rb) {
     Log::WarningF("Rigidbody on '{}': {} must be finite and not negative (got {}); unchanged",
                   rb.name(), what, v);
     return false;
+}
+
+// Whether p lies on the side of the mesh's centre of every triangle plane: inside a closed convex
+// mesh, which is what a body simulates of a mesh (its hull).
+bool InsideConvexMesh(const MeshCollider& collider, Vector3 p) {
+    const std::shared_ptr<Mesh>& mesh = collider.sharedMesh();
+    if (!mesh || mesh->vertices.empty() || mesh->triangles.size() < 3) return false;
+    const Transform* t = collider.transform();
+    std::vector<Vector3> world;
+    world.reserve(mesh->vertices.size());
+    Vector3 centre;
+    for (Vector3 v : mesh->vertices) {
+        world.push_back(t->TransformPoint(v));
+        centre += world.back();
+    }
+    centre = centre / static_cast<float>(world.size());
+    int count = static_cast<int>(world.size());
+    const auto& tri = mesh->triangles;
+    for (size_t i = 0; i + 2 < tri.size(); i += 3) {
+        int i0 = tri[i], i1 = tri[i + 1], i2 = tri[i + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count) continue;
+        Vector3 a = world[static_cast<size_t>(i0)];
+        Vector3 n =
+            Vector3::Cross(world[static_cast<size_t>(i1)] - a, world[static_cast<size_t>(i2)] - a);
+        if (Vector3::Dot(n, p - a) * Vector3::Dot(n, centre - a) < 0) return false;
+    }
+    return true;
+}
+
+// The distance from p to the nearest of the body's solid colliders (0 inside one); to the body's
+// position when it has none.
+float DistanceToColliders(const Rigidbody& rb, Vector3 p) {
+    float nearest = Mathf::Infinity;
+    for (Collider* collider : rb.GetComponentsInChildren<Collider>()) {
+        if (!collider->enabled() || collider->isTrigger() || collider->attachedRigidbody() != &rb)
+            continue;
+        auto* mesh = dynamic_cast<MeshCollider*>(collider);
+        if (mesh && InsideConvexMesh(*mesh, p)) return 0.0f;
+        nearest = std::min(nearest, Vector3::Distance(collider->ClosestPoint(p), p));
+    }
+    return nearest == Mathf::Infinity ? Vector3::Distance(rb.position(), p) : nearest;
 }
 
 }  // namespace
@@ -175,9 +220,9 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPositio
                                   float explosionRadius, float upwardsModifier, ForceMode mode) {
     if (isKinematic_ || !entry_) return;
     Vector3 at = position();
-    float distance = Vector3::Distance(at, explosionPosition);
     float falloff = 1.0f;
     if (explosionRadius > 0) {
+        float distance = DistanceToColliders(*this, explosionPosition);
         if (distance >= explosionRadius) return;
         falloff = 1.0f - distance / explosionRadius;
     }

@@ -78,8 +78,10 @@ class Rigidbody : public Component {
     // Forces do nothing on a kinematic body.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     // A push away from the position (lowered by upwardsModifier for the direction, which lifts
-    // bodies), of explosionForce at the centre falling off linearly to zero at the radius, measured
-    // to the body's position. A radius of zero pushes with the full force at any distance.
+    // bodies), of explosionForce at the centre falling off linearly to zero at the radius. The
+    // distance is to the nearest point of the body's solid colliders (0 inside one; to the body's
+    // position without colliders); the direction is from the centre to the body's position. A
+    // radius of zero pushes with the full force at any distance.
     void AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
                            float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
 

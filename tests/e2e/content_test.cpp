@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/mini_games.h"
 #include "content/scenes.h"
 #include "core/lumo.h"
@@ -11,11 +13,15 @@
 #include "flow/game_service.h"
 #include "flow/scene_service.h"
 #include "presentation/camera_service.h"
+#include "presentation/colored_text_feedback.h"
 #include "presentation/currency_service.h"
+#include "presentation/emoji_feedback.h"
+#include "presentation/feedback_service.h"
 #include "presentation/loading_panel.h"
 #include "presentation/menu_service.h"
 #include "presentation/panel_service.h"
 #include "presentation/popup_service.h"
+#include "presentation/text_feedback.h"
 #include "presentation/text_tutorial.h"
 #include "presentation/tutorial_service.h"
 #include "support/world_fixture.h"
@@ -56,6 +62,28 @@ TEST_F(ContentTest, TheMainSceneLoadsTheGameSceneWithItsServices) {
     for (const auto& entry : tutorials->HandTutorialPrefabs())
         EXPECT_NE(entry.templ, nullptr);
     EXPECT_NE(tutorials->Create<Lumoworks::TutorialSystem::TextTutorial>(), nullptr);
+    namespace FeedbackSystem = Lumoworks::FeedbackSystem;
+    auto* feedbacks = Lumo::GetService<FeedbackSystem::FeedbackService>();
+    ASSERT_NE(feedbacks, nullptr);
+    EXPECT_EQ(feedbacks->FeedbackPrefabs().size(), 3u);
+    EXPECT_NE(feedbacks->Create<FeedbackSystem::ColoredTextFeedback>(), nullptr);
+    auto* emoji = feedbacks->Create<FeedbackSystem::EmojiFeedback>();
+    ASSERT_NE(emoji, nullptr);
+    std::set<FeedbackSystem::EmojiType> kinds;
+    for (const auto& detail : emoji->EmojiSprites()) {
+        EXPECT_NE(detail.emojiSprite, nullptr);
+        kinds.insert(detail.type);
+    }
+    EXPECT_EQ(kinds.size(), 9u) << "a face for every kind";
+    engine::Ref<FeedbackSystem::TextFeedback> text(
+        feedbacks->Create<FeedbackSystem::TextFeedback>());
+    ASSERT_TRUE(text);
+    text->SetText("Bump!");
+    text->SetAppearPosition({-50, 550});
+    text->SetScale(1.75f);
+    text->Appear();
+    EXPECT_EQ(text->textMesh->text(), "Bump!");
+    EXPECT_TRUE(engine::World::RunUntil([&] { return !text; }, 120)) << "gone after its show";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "should be"), 0) << "every asset reads cleanly";
     engine::Resources::ClearSearchPaths();
 }

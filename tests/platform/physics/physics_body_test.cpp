@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh.h"
 #include "physics/physics.h"
 #include "support/world_fixture.h"
 
 namespace {
 
 using engine::BoxCollider;
+using engine::CapsuleCollider;
 using engine::ForceMode;
 using engine::GameObject;
+using engine::MeshCollider;
 using engine::Physics;
 using engine::Quaternion;
 using engine::Rigidbody;
@@ -109,45 +114,91 @@ TEST_F(PhysicsBodyTest, DragSlowsTheBodyEachStep) {
     EXPECT_NEAR(body->velocity().x, 10 / 1.02f, 1e-3f);
 }
 
-TEST_F(PhysicsBodyTest, ExplosionFallsOffLinearlyAndSkipsKinematicBodies) {
-    Physics::SetGravity(Vector3::zero());
+TEST_F(PhysicsBodyTest, ExplosionFallsOffLinearlyToTheBodysSurfaceAndSkipsKinematicBodies) {
+    enum class Shape { Sphere, Box, TurnedBox, Capsule, ConvexMesh, ChildSphere, KinematicSphere };
     struct Case {
+        const char* name;
+        Shape shape;
         Vector3 at;
-        bool kinematic;
         float expectedSpeed;
     };
-    // Force 10 at the origin with radius 5, as a velocity change.
-    const Case cases[] = {{{1, 0, 0}, false, 8.0f},  {{0, 0, 2.5f}, false, 5.0f},
-                          {{-4, 0, 0}, false, 2.0f}, {{0, 0, -5}, false, 0.0f},
-                          {{6, 0, 0}, false, 0.0f},  {{0, 1, 0}, true, 0.0f}};
-    std::vector<Rigidbody*> bodies;
+    // Force 10 at the origin with radius 5, as a velocity change; the distance is to the surface.
+    const Case cases[] = {
+        {"sphere 0.2 outside", Shape::Sphere, {1, 0, 0}, 8.4f},
+        {"sphere 0.2 outside", Shape::Sphere, {0, 0, 2.7f}, 5.0f},
+        {"sphere 0.2 outside", Shape::Sphere, {-4.2f, 0, 0}, 2.0f},
+        {"sphere 0.2 touching the radius", Shape::Sphere, {0, 0, -5.2f}, 0.0f},
+        {"sphere 0.2 beyond the radius", Shape::Sphere, {6, 0, 0}, 0.0f},
+        {"sphere 0.2 on the surface", Shape::Sphere, {0.2f, 0, 0}, 10.0f},
+        {"sphere 0.2 around the centre", Shape::Sphere, {0, 0.1f, 0}, 10.0f},
+        {"box outside", Shape::Box, {3, 0, 0}, 5.0f},
+        {"box on the surface", Shape::Box, {0, 0, -0.5f}, 10.0f},
+        {"box around the centre", Shape::Box, {0.3f, 0.2f, 0}, 10.0f},
+        {"box turned 45 degrees, corner first", Shape::TurnedBox, {3, 0, 0},
+         10.0f * (1 - (3 - std::sqrt(0.5f)) / 5)},
+        {"capsule outside", Shape::Capsule, {2, 0, 0}, 7.0f},
+        {"convex mesh outside", Shape::ConvexMesh, {-3, 0, 0}, 5.0f},
+        {"convex mesh around the centre", Shape::ConvexMesh, {0.2f, 0.1f, 0}, 10.0f},
+        {"sphere on a child, nearer than the body", Shape::ChildSphere, {3, 0, 0}, 7.0f},
+        {"kinematic", Shape::KinematicSphere, {0, 1, 0}, 0.0f},
+    };
     for (const Case& c : cases) {
-        Rigidbody* body = Ball(c.at, 0.2f);
-        body->SetIsKinematic(c.kinematic);
-        bodies.push_back(body);
-    }
-    Steps(1);
-    for (Rigidbody* body : bodies)
+        Physics::SetGravity(Vector3::zero());
+        GameObject* go = GameObject::Create(c.name);
+        go->transform()->SetPosition(c.at);
+        switch (c.shape) {
+            case Shape::Sphere:
+            case Shape::KinematicSphere:
+                go->AddComponent<SphereCollider>()->SetRadius(0.2f);
+                break;
+            case Shape::TurnedBox:
+                go->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+                [[fallthrough]];
+            case Shape::Box:
+                go->AddComponent<BoxCollider>();
+                break;
+            case Shape::Capsule:
+                go->AddComponent<CapsuleCollider>();  // radius 0.5 along y
+                break;
+            case Shape::ConvexMesh: {
+                auto* mesh = go->AddComponent<MeshCollider>();
+                mesh->SetSharedMesh(engine::Mesh::CreateCube());
+                mesh->SetConvex(true);
+                break;
+            }
+            case Shape::ChildSphere: {
+                GameObject* child = GameObject::Create("child");
+                child->transform()->SetParent(go->transform(), false);
+                child->transform()->SetLocalPosition({-1, 0, 0});
+                child->AddComponent<SphereCollider>()->SetRadius(0.5f);
+                break;
+            }
+        }
+        Rigidbody* body = go->AddComponent<Rigidbody>();
+        body->SetIsKinematic(c.shape == Shape::KinematicSphere);
+        Steps(1);
         body->AddExplosionForce(10, Vector3::zero(), 5, 0, ForceMode::VelocityChange);
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        Vector3 v = bodies[i]->velocity();
-        EXPECT_NEAR(v.magnitude(), cases[i].expectedSpeed, 1e-4f) << i;
-        if (cases[i].expectedSpeed > 0)
-            EXPECT_GT(Vector3::Dot(v, cases[i].at), 0) << "pushed away from the centre " << i;
+        Vector3 v = body->velocity();
+        EXPECT_NEAR(v.magnitude(), c.expectedSpeed, 1e-4f) << c.name;
+        if (c.expectedSpeed > 0)
+            EXPECT_NEAR(Vector3::Distance(v.normalized(), c.at.normalized()), 0, 1e-5f)
+                << "pushed from the centre towards the body's position: " << c.name;
+        if (c.shape == Shape::KinematicSphere) {
+            Steps(5);
+            EXPECT_EQ(body->transform()->position(), c.at);
+        }
+        World::Reset();
     }
-    Vector3 before = bodies.back()->transform()->position();
-    Steps(5);
-    EXPECT_EQ(bodies.back()->transform()->position(), before);
 }
 
 TEST_F(PhysicsBodyTest, ExplosionUpwardsModifierLiftsAndForceModeScalesByMass) {
     Physics::SetGravity(Vector3::zero());
-    Rigidbody* body = Ball({2, 0, 0}, 0.2f);
+    Rigidbody* body = Ball({2.2f, 0, 0}, 0.2f);
     body->SetMass(4);
     Steps(1);
     body->AddExplosionForce(10, Vector3::zero(), 4, 1, ForceMode::Impulse);
-    // Half strength at half the radius, pointing from a centre lowered by 1.
-    Vector3 expected = Vector3(2, 1, 0).normalized() * (5.0f / 4.0f);
+    // Half strength with the surface at half the radius, pointing from a centre lowered by 1.
+    Vector3 expected = Vector3(2.2f, 1, 0).normalized() * (5.0f / 4.0f);
     EXPECT_NEAR(body->velocity().x, expected.x, 1e-4f);
     EXPECT_NEAR(body->velocity().y, expected.y, 1e-4f);
 }
