@@ -53,8 +53,7 @@ void PanelService::Remove(IPanel* panel) {
 }
 
 bool PanelService::IsAnyVisible() const {
-    auto list = Panels();
-    return std::any_of(list.begin(), list.end(), [](IPanel* p) { return p->IsVisible(); });
+    return Any<IPanel>([](const IPanel& p) { return p.IsVisible(); });
 }
 
 ILoadingScreen* PanelService::LoadingScreen() const {

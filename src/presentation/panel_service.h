@@ -62,6 +62,13 @@ class PanelService : public BaseService<PanelService, ILoadingScreenProvider> {
             if (auto* t = engine::ComponentCast<T>(it->get())) return t;
         return nullptr;
     }
+    // Whether a registered panel that is a T passes the test.
+    template <class T, class Test>
+    bool Any(Test test) const {
+        for (const auto& p : panels)
+            if (auto* t = engine::ComponentCast<T>(p.get()); t && test(*t)) return true;
+        return false;
+    }
     template <class T>
     void Show(std::optional<float> delay = std::nullopt,
               std::optional<float> duration = std::nullopt) {

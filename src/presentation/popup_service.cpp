@@ -25,8 +25,15 @@ std::vector<IPopup*> PopupService::Popups() const {
 }
 
 bool PopupService::IsAnyVisible() const {
-    auto popups = Popups();
-    return std::any_of(popups.begin(), popups.end(), [](IPopup* p) { return p->IsVisible(); });
+    const PanelSystem::PanelService* panels = Panels();
+    return panels && panels->Any<IPopup>([](const IPopup& p) { return p.IsVisible(); });
+}
+
+bool PopupService::IsAnyOnScreen() const {
+    const PanelSystem::PanelService* panels = Panels();
+    return panels && panels->Any<IPopup>([](const IPopup& p) {
+        return p.IsAppearing() || p.IsVisible() || p.IsDisappearing();
+    });
 }
 
 void PopupService::HideAll(std::optional<float> delay, std::optional<float> duration) {

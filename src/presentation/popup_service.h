@@ -54,6 +54,8 @@ class PopupService : public BaseService<PopupService> {
         return popup && popup->IsVisible();
     }
     bool IsAnyVisible() const;
+    // Whether a popup is on screen: from the start of its show to the end of its hide.
+    bool IsAnyOnScreen() const;
     // Every popup, visible or not.
     void HideAll(std::optional<float> delay = std::nullopt,
                  std::optional<float> duration = std::nullopt);

@@ -10,13 +10,11 @@
 namespace engine {
 
 namespace {
-template <class I>
-std::vector<I*> Enabled(const GameObject* object) {
-    std::vector<I*> out;
+template <class I, class F>
+void ForEachEnabled(const GameObject* object, F f) {
     for (auto& c : object->components())
         if (c->alive() && c->enabled())
-            if (auto* i = ComponentCast<I>(c.get())) out.push_back(i);
-    return out;
+            if (auto* i = ComponentCast<I>(c.get())) f(i);
 }
 
 void Collect(Transform* transform, std::vector<RectTransform*>& out) {
@@ -37,9 +35,10 @@ void Run(ILayoutController* controller, RectTransform::Axis axis) {
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, RectTransform::Axis axis) {
     if (!rect) return 0.0f;
     float size = 0.0f;
-    for (ILayoutElement* e : Enabled<ILayoutElement>(rect->gameObject()))
+    ForEachEnabled<ILayoutElement>(rect->gameObject(), [&](ILayoutElement* e) {
         size = std::max(size, axis == RectTransform::Axis::Horizontal ? e->preferredWidth()
                                                                       : e->preferredHeight());
+    });
     return size;
 }
 
@@ -51,22 +50,35 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (root) root->SetLayoutDirty();
 }
 
+void LayoutRebuilder::MarkMovedForRebuild(RectTransform* rect) {
+    RectTransform* parent = rect ? rect->parentRect() : nullptr;
+    if (!parent) return;
+    bool arranged = false;
+    ForEachEnabled<ILayoutGroup>(parent->gameObject(), [&](ILayoutGroup*) { arranged = true; });
+    if (arranged) MarkLayoutForRebuild(rect);
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) {
         Log::Warning("LayoutRebuilder: no rectangle to rebuild");
         return;
     }
     if (!root->gameObject()->activeInHierarchy()) return;
-    std::vector<RectTransform*> nodes;
+    // The list of the last rebuild lends its storage; a rebuild started inside this one makes
+    // its own.
+    static std::vector<RectTransform*> spare;
+    std::vector<RectTransform*> nodes = std::move(spare);
+    nodes.clear();
     Collect(root, nodes);
     for (auto axis : {RectTransform::Axis::Horizontal, RectTransform::Axis::Vertical}) {
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            for (auto* c : Enabled<ILayoutSelfController>((*it)->gameObject()))
-                Run(c, axis);
+            ForEachEnabled<ILayoutSelfController>((*it)->gameObject(),
+                                                  [&](ILayoutSelfController* c) { Run(c, axis); });
         for (RectTransform* node : nodes)
-            for (auto* g : Enabled<ILayoutGroup>(node->gameObject()))
-                Run(g, axis);
+            ForEachEnabled<ILayoutGroup>(node->gameObject(),
+                                         [&](ILayoutGroup* g) { Run(g, axis); });
     }
+    spare = std::move(nodes);
 }
 
 }  // namespace engine

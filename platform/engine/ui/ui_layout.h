@@ -44,6 +44,9 @@ class LayoutRebuilder {
     // Something the layout of the rectangle depends on changed: its root canvas rebuilds its
     // layout at its next update (late update, or a hit test before).
     static void MarkLayoutForRebuild(RectTransform* rect);
+    // The rectangle moved: of all layouts only a layout group it is a child of places it (and
+    // puts it back), so only then is a rebuild marked.
+    static void MarkMovedForRebuild(RectTransform* rect);
     // Lays out the rectangle and the active rectangles under it now. Horizontal first, then
     // vertical (a wrapped text's height follows its width); per axis the self-sizing controllers
     // bottom-up (so a parent sees its children's sizes), then the layout groups top-down.

@@ -97,7 +97,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     bool moved = !Same(anchoredPosition_, position);
     anchoredPosition_ = position;
     Place();
-    if (moved) LayoutRebuilder::MarkLayoutForRebuild(this);
+    if (moved) LayoutRebuilder::MarkMovedForRebuild(this);
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {

@@ -1,7 +1,5 @@
 #include "minigames/red_light_green_light/runner_labels.h"
 
-#include <algorithm>
-
 #include "core/lumo.h"
 #include "engine/render/text_mesh.h"
 #include "flow/game_service.h"
@@ -20,12 +18,8 @@ bool RunnerLabels::Shown() {
         Lumo::GetService<GameSystem::GameService>()->CurrentGameState() !=
             GameSystem::GameState::Playing)
         return false;
-    if (!Lumo::HasService<PopupSystem::PopupService>()) return true;
-    auto popups = Lumo::GetService<PopupSystem::PopupService>()->Popups();
-    // A popup is on screen from the start of its show to the end of its hide.
-    return std::none_of(popups.begin(), popups.end(), [](PopupSystem::IPopup* popup) {
-        return popup->IsAppearing() || popup->IsVisible() || popup->IsDisappearing();
-    });
+    return !Lumo::HasService<PopupSystem::PopupService>() ||
+           !Lumo::GetService<PopupSystem::PopupService>()->IsAnyOnScreen();
 }
 
 void RunnerLabels::LateUpdate() {

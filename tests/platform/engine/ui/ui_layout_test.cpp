@@ -174,6 +174,10 @@ TEST_F(LayoutTest, CanvasRebuildsOnlyAfterAChangeOfLayout) {
         {"child deactivated", [](Column& c) { c.second->gameObject()->SetActive(false); }},
         {"child activated", [](Column& c) { c.second->gameObject()->SetActive(true); }},
         {"order", [](Column& c) { c.first->transform()->SetAsLastSibling(); }},
+        {"child moved",
+         [](Column& c) {
+             c.second->rectTransform()->SetAnchoredPosition({0, 200});
+         }},
         {"child removed", [](Column& c) { c.second->transform()->SetParent(nullptr); }},
     };
     for (const ChangeCase& c : cases) {
@@ -188,6 +192,15 @@ TEST_F(LayoutTest, CanvasRebuildsOnlyAfterAChangeOfLayout) {
         engine::World::Step();
         ExpectNear(first->localPosition(), displaced);
     }
+
+    // A rectangle that no layout group arranges moves without a rebuild.
+    RectTransform* free = MakeBox("free", canvas, 0, 0, 10, 10);
+    engine::World::Step();
+    engine::World::Step();
+    displaced = displace();
+    free->SetAnchoredPosition({40, 40});
+    engine::World::Step();
+    ExpectNear(first->localPosition(), displaced);
 }
 
 TEST_F(LayoutTest, PreferredSizeWithoutElementsIsZero) {
