@@ -3,7 +3,8 @@
 // starts it, on the virtual clock with a fixed seed. Each iteration times one World::Step() and
 // counts the heap allocations made inside it. Inside the frames, the dynamics world's own steps
 // are timed too (from its pre-tick to its tick callback): "frame_per_bullet" is a frame's time
-// over the bullet work in it.
+// over that work. The character controllers' sweep tests and the trigger world's broadphase are
+// Bullet's work too but fall outside the timer; callgrind's cost per library counts them.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
