@@ -1,11 +1,22 @@
 #include "minigames/red_light_green_light/radar_scroll_bar.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_image.h"
 #include "tween/transform_tweens.h"
 #include "tween/ui_tweens.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
+
+void RadarScrollBar::SetCurrentScrollBarValue(float value) {
+    // A negative max leaves only 0.
+    currentScrollBarValue = std::max(0.0f, std::min(value, maxScrollBarValue));
+}
+
+float RadarScrollBar::ScrollBarEndValueCalculate() const {
+    return maxScrollBarValue != 0 ? currentScrollBarValue / maxScrollBarValue : 0.0f;
+}
 
 void RadarScrollBar::SetScrollBarForRedLight(float setMaxScrollBarValue, float duration,
                                              tween::Ease ease) {

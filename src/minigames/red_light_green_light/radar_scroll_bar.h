@@ -22,6 +22,13 @@ class RadarScrollBar : public engine::Component {
     engine::Ref<engine::GameObject> greenLightText;
     engine::Ref<engine::GameObject> redLightText;
     float maxScrollBarValue = 0;
+    float currentScrollBarValue = 0;
+
+    float CurrentScrollBarValue() const { return currentScrollBarValue; }
+    // Clamped to [0, maxScrollBarValue].
+    void SetCurrentScrollBarValue(float value);
+    // The current value over the max (0 while the max is 0).
+    float ScrollBarEndValueCalculate() const;
 
     void SetScrollBarForRedLight(float setMaxScrollBarValue, float duration, tween::Ease ease);
     void SetScrollBarForGreenLight(float setMaxScrollBarValue, float duration, tween::Ease ease);

@@ -205,6 +205,19 @@ TEST_F(RadarTest, TheGreenTimeLeftIsClampedToAMinute) {
     }
 }
 
+TEST_F(RadarTest, TheBarsValueIsClampedToItsMax) {
+    struct Case {
+        float max, set, expected, end;
+    };
+    for (const Case& c : {Case{10, 5, 5, 0.5f}, Case{10, 11, 10, 1}, Case{10, -1, 0, 0},
+                          Case{0, 3, 0, 0}, Case{-2, 3, 0, 0}}) {
+        bar->maxScrollBarValue = c.max;
+        bar->SetCurrentScrollBarValue(c.set);
+        EXPECT_EQ(bar->CurrentScrollBarValue(), c.expected) << c.max << " " << c.set;
+        EXPECT_EQ(bar->ScrollBarEndValueCalculate(), c.end) << c.max << " " << c.set;
+    }
+}
+
 TEST_F(RadarTest, WithoutATimingAssetTheDollStaysIdle) {
     radar->radarActivationTimeSetting = nullptr;
     Init(MakeLevel(0));
