@@ -12,11 +12,8 @@ engine::Canvas* FeedbackService::Canvas() {
 }
 
 std::vector<IFeedback*> FeedbackService::Feedbacks() const {
-    std::vector<IFeedback*> feedbacks;
-    if (!Lumo::HasService<PanelSystem::PanelService>()) return feedbacks;
-    for (auto* panel : Lumo::GetService<PanelSystem::PanelService>()->Panels())
-        if (auto* feedback = dynamic_cast<IFeedback*>(panel)) feedbacks.push_back(feedback);
-    return feedbacks;
+    const auto* panels = Lumo::GetService<PanelSystem::PanelService>();
+    return panels ? panels->All<IFeedback>() : std::vector<IFeedback*>{};
 }
 
 void FeedbackService::Initialize() {

@@ -64,13 +64,8 @@ class FeedbackService : public BaseService<FeedbackService> {
 
 template <class T>
 T* FeedbackService::Create(engine::Canvas* targetCanvas, const engine::TemplateRef& templ) {
-    engine::TemplateRef chosen = templ;
-    if (!chosen)
-        for (const auto& entry : feedbackPrefabs)
-            if (entry.template Is<T>()) {
-                chosen = entry.templ;
-                break;
-            }
+    engine::TemplateRef chosen =
+        templ ? templ : PanelSystem::PanelTemplate::FirstOf<T>(feedbackPrefabs);
     IFeedback* made = Instantiate(chosen, targetCanvas);
     T* typed = dynamic_cast<T*>(made);
     if (made && !typed) Discard(made, engine::TypeName<T>());

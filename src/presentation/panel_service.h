@@ -29,6 +29,13 @@ struct PanelTemplate {
     bool Is() const {
         return panelType && IsOrDerivesFrom(*panelType, typeid(T));
     }
+    // The first template of the list whose panel is a T; nothing when none is.
+    template <class T>
+    static engine::TemplateRef FirstOf(const std::vector<PanelTemplate>& list) {
+        for (const PanelTemplate& entry : list)
+            if (entry.Is<T>()) return entry.templ;
+        return nullptr;
+    }
 };
 
 class PanelService : public BaseService<PanelService, ILoadingScreenProvider> {
@@ -38,6 +45,14 @@ class PanelService : public BaseService<PanelService, ILoadingScreenProvider> {
     engine::Canvas* Canvas();
     const std::vector<PanelTemplate>& Templates() const { return templates; }
     std::vector<IPanel*> Panels() const;
+    // The registered panels that are a T, in registration order (a new list each time).
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> out;
+        for (const auto& p : panels)
+            if (auto* t = engine::ComponentCast<T>(p.get())) out.push_back(t);
+        return out;
+    }
 
     void Add(IPanel* panel);
     void Remove(IPanel* panel);
@@ -99,13 +114,7 @@ class PanelService : public BaseService<PanelService, ILoadingScreenProvider> {
 
 template <class T>
 T* PanelService::Create(engine::Canvas* targetCanvas, const engine::TemplateRef& templ) {
-    engine::TemplateRef chosen = templ;
-    if (!chosen)
-        for (const auto& entry : templates)
-            if (entry.template Is<T>()) {
-                chosen = entry.templ;
-                break;
-            }
+    engine::TemplateRef chosen = templ ? templ : PanelTemplate::FirstOf<T>(templates);
     if (!chosen) return nullptr;
     engine::GameObject* copy = Instantiate(chosen, targetCanvas ? targetCanvas : Canvas());
     return copy ? copy->GetComponent<T>() : nullptr;

@@ -16,12 +16,8 @@ const PanelSystem::PanelService* PopupService::Panels() {
 }
 
 std::vector<IPopup*> PopupService::Popups() const {
-    std::vector<IPopup*> out;
     const PanelSystem::PanelService* panels = Panels();
-    if (!panels) return out;
-    for (PanelSystem::IPanel* panel : panels->Panels())
-        if (auto* popup = dynamic_cast<IPopup*>(panel)) out.push_back(popup);
-    return out;
+    return panels ? panels->All<IPopup>() : std::vector<IPopup*>{};
 }
 
 bool PopupService::IsAnyVisible() const {

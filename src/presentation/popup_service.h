@@ -76,13 +76,8 @@ class PopupService : public BaseService<PopupService> {
 
 template <class T>
 T* PopupService::Create(engine::Canvas* targetCanvas, const engine::TemplateRef& templ) {
-    engine::TemplateRef chosen = templ;
-    if (!chosen)
-        for (const auto& entry : popupPrefabs)
-            if (entry.template Is<T>()) {
-                chosen = entry.templ;
-                break;
-            }
+    engine::TemplateRef chosen =
+        templ ? templ : PanelSystem::PanelTemplate::FirstOf<T>(popupPrefabs);
     if (!chosen) {
         engine::Log::Error(
             "Popup prefab can not be found on popupPrefabs List. Please add prefab to list on "

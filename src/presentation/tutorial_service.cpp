@@ -14,11 +14,8 @@ engine::Canvas* TutorialService::Canvas() {
 }
 
 std::vector<IHandTutorial*> TutorialService::HandTutorials() const {
-    std::vector<IHandTutorial*> tutorials;
-    if (!Lumo::HasService<PanelSystem::PanelService>()) return tutorials;
-    for (auto* panel : Lumo::GetService<PanelSystem::PanelService>()->Panels())
-        if (auto* tutorial = dynamic_cast<IHandTutorial*>(panel)) tutorials.push_back(tutorial);
-    return tutorials;
+    const auto* panels = Lumo::GetService<PanelSystem::PanelService>();
+    return panels ? panels->All<IHandTutorial>() : std::vector<IHandTutorial*>{};
 }
 
 engine::Ref<TextTutorial> TutorialService::ShowTextTutorial(const std::string& text,

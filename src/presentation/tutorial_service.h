@@ -49,13 +49,8 @@ class TutorialService : public BaseService<TutorialService, ITextTutorials> {
 
 template <class T>
 T* TutorialService::Create(engine::Canvas* targetCanvas, const engine::TemplateRef& templ) {
-    engine::TemplateRef chosen = templ;
-    if (!chosen)
-        for (const auto& entry : handTutorialPrefabs)
-            if (entry.template Is<T>()) {
-                chosen = entry.templ;
-                break;
-            }
+    engine::TemplateRef chosen =
+        templ ? templ : PanelSystem::PanelTemplate::FirstOf<T>(handTutorialPrefabs);
     IHandTutorial* made = Instantiate(chosen, targetCanvas);
     T* typed = dynamic_cast<T*>(made);
     if (made && !typed) Discard(made, engine::TypeName<T>());
