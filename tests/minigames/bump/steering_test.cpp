@@ -14,6 +14,7 @@
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_image.h"
 #include "physics/rigidbody.h"
+#include "presentation/menu_service.h"
 #include "round_fixture.h"
 #include "support/ui_fixture.h"
 #include "touch/finger.h"
@@ -156,6 +157,13 @@ TEST_F(SteeringTest, ARadiusOfZeroGivesNoInput) {
     Drag({kRadius, 0});
     EXPECT_EQ(joystick->input, Vector2(0, 0));
     EXPECT_EQ(player->characterState, CharacterState::Idle);
+}
+
+TEST_F(SteeringTest, TheDeflectionIsInCanvasUnitsOfTheMenus) {
+    Play();
+    Lumoworks::Lumo::GetService<Lumoworks::MenuSystem::MenuService>()->Canvas()->SetScaleFactor(2);
+    Drag({kRadius, 0});
+    uitest::ExpectNear(joystick->input, {0.5f, 0});
 }
 
 struct DeflectionCase {
