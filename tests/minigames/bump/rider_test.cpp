@@ -237,6 +237,21 @@ TEST_F(RiderTest, AComputerRiderChasesItsTargetWithTheFollower) {
     EXPECT_LT(rider->transform()->position().x, 4) << "towards the player";
 }
 
+TEST_F(RiderTest, TheChaseStepAlsoRunsWhenTheFollowerStartsASearchUntilTheRiderStops) {
+    AIEnemy* rider = FaceOff(4);
+    Pathfinder();
+    Start();
+    rider->SetFollowTarget(ThePlayer());
+    ThePlayer()->transform()->SetPosition({-3, 0, 2});
+    rider->aiPath->onSearchPath.Invoke();
+    EXPECT_EQ(rider->aiPath->destination, Vector3(-3, 0, 2));
+    rider->Stop();
+    EXPECT_FALSE(rider->aiPath->enabled());
+    ThePlayer()->transform()->SetPosition({-2, 0, -2});
+    rider->aiPath->onSearchPath.Invoke();
+    EXPECT_EQ(rider->aiPath->destination, Vector3(-3, 0, 2));
+}
+
 TEST_F(RiderTest, ARiderLeftAloneStaysWithoutATargetAndOneWithCompanyDrawsAnother) {
     AIEnemy* rider = FaceOff(4);
     Pathfinder();
