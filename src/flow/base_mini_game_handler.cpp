@@ -48,8 +48,8 @@ void BaseMiniGameHandler::NextStep() {
     }
     currentStep = steps[static_cast<size_t>(stepIndex)];
     currentStep->Activate();
-    stepToken = currentStep->OnStepComplete.Subscribe(lifetime(),
-                                                      [this](bool isFail) { StepCompleted(isFail); });
+    stepToken = currentStep->OnStepComplete.Subscribe(
+        lifetime(), [this](bool isFail) { StepCompleted(isFail); });
     OnStepStart.Invoke(stepIndex);
 }
 

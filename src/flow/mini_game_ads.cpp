@@ -8,7 +8,8 @@ namespace Lumoworks::LevelSystem::MiniGame {
 
 bool IsAdAllowed() {
     auto* levels = Lumo::GetService<LevelService>();
-    return (levels && levels->CurrentLevelNumber() > 0) || LumoFramework::Settings().hasAdInFirstLevel;
+    return (levels && levels->CurrentLevelNumber() > 0) ||
+           LumoFramework::Settings().hasAdInFirstLevel;
 }
 
 }  // namespace Lumoworks::LevelSystem::MiniGame

@@ -3,7 +3,6 @@
 #include "core/lumo.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
-#include "flow/scene_service.h"
 #include "framework/lumo_framework.h"
 #include "tasks/awaitables.h"
 
@@ -11,46 +10,24 @@ namespace Lumoworks::LevelSystem::MiniGame {
 
 using GameSystem::GameService;
 
-bool MiniGameLevelController::IsLevelScene(const engine::Scene* scene) const {
-    return scene && currentLevel && scene->path() == currentLevel->MiniGameScene().ScenePath();
-}
-
 void MiniGameLevelController::LoadLevel() {
     if (!currentLevel) {
         engine::Log::Warning("There is no mini-game level to load!");
         return;
     }
-    auto* scenes = Lumo::GetService<SceneService>();
-    if (!scenes) return;
-    scenes->OnSceneLoaded.Unsubscribe(loadedToken);
-    loadedToken = scenes->OnSceneLoaded.Subscribe(
-        lifetime(), [this](engine::Scene* scene) { SceneLoaded(scene); });
-    scenes->LoadScene(currentLevel->MiniGameScene().ScenePath(), 1, true);
-}
-
-void MiniGameLevelController::SceneLoaded(engine::Scene* scene) {
-    if (!IsLevelScene(scene)) return;
-    if (auto* scenes = Lumo::GetService<SceneService>())
-        scenes->OnSceneLoaded.Unsubscribe(loadedToken);
-    loadedToken = 0;
-    if (auto* levels = Lumo::GetService<LevelService>()) levels->LevelLoaded(currentLevel, scene);
+    sceneLoading.Load(*this, currentLevel->MiniGameScene().ScenePath(),
+                      [this](engine::Scene* scene) {
+                          if (auto* levels = Lumo::GetService<LevelService>())
+                              levels->LevelLoaded(currentLevel, scene);
+                      });
 }
 
 void MiniGameLevelController::UnloadLevel() {
-    auto* scenes = Lumo::GetService<SceneService>();
-    if (!scenes) return;
-    scenes->OnSceneUnLoaded.Unsubscribe(unloadedToken);
-    unloadedToken = scenes->OnSceneUnLoaded.Subscribe(
-        lifetime(), [this](engine::Scene* scene) { SceneUnLoaded(scene); });
-    scenes->LoadGameScene(true);
-}
-
-void MiniGameLevelController::SceneUnLoaded(engine::Scene* scene) {
-    if (!IsLevelScene(scene)) return;
-    if (auto* scenes = Lumo::GetService<SceneService>())
-        scenes->OnSceneUnLoaded.Unsubscribe(unloadedToken);
-    unloadedToken = 0;
-    if (auto* levels = Lumo::GetService<LevelService>()) levels->LevelUnLoaded(currentLevel);
+    sceneLoading.Unload(
+        *this, currentLevel ? currentLevel->MiniGameScene().ScenePath() : std::string(), [this] {
+            if (auto* levels = Lumo::GetService<LevelService>())
+                levels->LevelUnLoaded(currentLevel);
+        });
 }
 
 void MiniGameLevelController::OnLevelStarted(int) {}

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "flow/base_level_controller.h"
 #include "flow/imini_game_level_handler.h"
+#include "flow/level_scene_loading.h"
 #include "flow/mini_game_level.h"
 #include "tasks/routine.h"
 #include "tasks/task.h"
@@ -45,12 +46,7 @@ class MiniGameLevelController : public BaseLevelController<MiniGameLevel> {
     tasks::Task<> StartAfterDelay();
 
   private:
-    void SceneLoaded(engine::Scene* scene);
-    void SceneUnLoaded(engine::Scene* scene);
-    bool IsLevelScene(const engine::Scene* scene) const;
-
-    engine::EventToken loadedToken = 0;
-    engine::EventToken unloadedToken = 0;
+    LevelSceneLoading sceneLoading;
 };
 
 template <class T>

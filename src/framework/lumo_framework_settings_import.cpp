@@ -134,7 +134,8 @@ const std::vector<SheetMarker>& SheetMarkers() {
         for (const auto& id : kNetworkIds)
             list.push_back({id.type, *id.data ? id.data : "(any)", id.fieldName});
         list.push_back({kHeaderBidding, "App ID / Banner / Interstitial", "BiddingKeys"});
-        list.push_back({kProgressionAnalytics, "Game Key / Secret Key", "ProgressionAnalyticsKeys"});
+        list.push_back(
+            {kProgressionAnalytics, "Game Key / Secret Key", "ProgressionAnalyticsKeys"});
         list.push_back({kAttribution, std::string(kReachLevelPrefix) + "<name>",
                         "AttributionKeys.ReachLevelEvents"});
         list.push_back({kAttribution, std::string(kReachDayPrefix) + "<name>",
@@ -147,8 +148,8 @@ const std::vector<SheetMarker>& SheetMarkers() {
 
 void WriteImportedFields(const LumoFrameworkSettings& settings, nlohmann::ordered_json& document) {
     const nlohmann::json written = WriteFrameworkSettings(settings);
-    for (const char* member : {"AdUnitDetails", "TestAdUnitDetails", "BiddingKeys",
-                               "AdsApplicationIdentifier"})
+    for (const char* member :
+         {"AdUnitDetails", "TestAdUnitDetails", "BiddingKeys", "AdsApplicationIdentifier"})
         document[member] = written[member];
     for (const auto& id : kNetworkIds)
         document[id.fieldName] = written[id.fieldName];
@@ -176,8 +177,8 @@ bool LumoFrameworkSettings::ParseFromCsv() {
     }
     for (ParserMethod method : kParserMethods)
         (this->*method)(*rows);
-    LumoLog::Log(TAG, fmt::format("Imported {} rows of {} into {}", rows->size(), csvFile->name,
-                                  name));
+    LumoLog::Log(TAG,
+                 fmt::format("Imported {} rows of {} into {}", rows->size(), csvFile->name, name));
     return true;
 }
 

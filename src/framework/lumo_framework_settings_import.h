@@ -14,11 +14,13 @@
 namespace Lumoworks::Framework::SettingsImport {
 
 // Type markers: the names of the SDK stand-ins, and one per mediated ad network.
-inline constexpr const char* kAdUnits = "MediationAdUnit";          // Banner, Interstitial, Rewarded
-inline constexpr const char* kTestAdUnits = "MediationTestAdUnit";  // Banner, Interstitial, Rewarded
-inline constexpr const char* kAdsApplication = "MediationApp";      // the ad SDK's application id
-inline constexpr const char* kHeaderBidding = "HeaderBidding";      // App ID, Banner, Interstitial
-inline constexpr const char* kProgressionAnalytics = "ProgressionAnalytics";  // Game Key, Secret Key
+inline constexpr const char* kAdUnits = "MediationAdUnit";  // Banner, Interstitial, Rewarded
+inline constexpr const char* kTestAdUnits =
+    "MediationTestAdUnit";                                      // Banner, Interstitial, Rewarded
+inline constexpr const char* kAdsApplication = "MediationApp";  // the ad SDK's application id
+inline constexpr const char* kHeaderBidding = "HeaderBidding";  // App ID, Banner, Interstitial
+inline constexpr const char* kProgressionAnalytics =
+    "ProgressionAnalytics";  // Game Key, Secret Key
 // Data "lumoevent_<name>" gives a reach-level token, "appopen_<name>" a day token.
 inline constexpr const char* kAttribution = "Attribution";
 inline constexpr const char* kReachLevelPrefix = "lumoevent_";

@@ -82,7 +82,8 @@ const std::vector<RecordMember<S>>& FrameworkSettingsMembers() {
     return members;
 }
 
-std::shared_ptr<const ObjectValue> DescribeFrameworkSettings(const LumoFrameworkSettings& settings) {
+std::shared_ptr<const ObjectValue> DescribeFrameworkSettings(
+    const LumoFrameworkSettings& settings) {
     return DescribeRecord(settings, "LumoFrameworkSettings", FrameworkSettingsMembers());
 }
 

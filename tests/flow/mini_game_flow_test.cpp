@@ -40,7 +40,8 @@ class MiniGameFlowTest : public testsupport::WorldTest {
     // Loads the game with the levels and runs until the first is playing; false when it is not.
     bool Play(const std::vector<std::shared_ptr<MiniGameLevel>>& levels, int levelNumber = 0) {
         RegisterMiniGameScenes(MakeSetup(levels));
-        Lumoworks::SaveSystem::SaveService::Set<int32_t>(LevelService::kLevelNumberKey, levelNumber);
+        Lumoworks::SaveSystem::SaveService::Set<int32_t>(LevelService::kLevelNumberKey,
+                                                         levelNumber);
         engine::SceneManager::LoadScene(flowtest::kMain);
         if (!World::RunUntil([] { return Lumo::HasService<GameService>(); }, 60)) return false;
         Lumo::GetService<GameService>()->OnGameStateChanged.Subscribe([](GameState state) {
@@ -87,47 +88,48 @@ class MiniGameFlowTest : public testsupport::WorldTest {
 
 TEST_F(MiniGameFlowTest, TheLevelPlaysItsMiniGamesAndTheirStepsInOrder) {
     ASSERT_TRUE(Play({MakeMiniGameLevel("chain", {1, 2})}));
-    for (int i = 0; i < 4; ++i) Tap();
+    for (int i = 0; i < 4; ++i)
+        Tap();
     ASSERT_TRUE(World::RunUntil([] { return Game()->IsGameWon(); }, 60));
 
-    EXPECT_EQ(JournalFrom("camera level loaded"),
-              (Strings{"camera level loaded",
-                       "state Playing",
-                       "level start 0",
-                       "minigame start 1 0",
-                       "step 1.1 started",
-                       "camera step cam 1.1",
-                       "step start 0",
-                       "step 1.1 completed win",
-                       "step complete 0 win",
-                       "step 1.2 started",
-                       "camera step none",
-                       "step start 1",
-                       "step 1.2 completed win",
-                       "step complete 1 win",
-                       "minigame complete 1 0 win",
-                       "minigame start 2 1",
-                       "step 2.1 started",
-                       "camera step cam 2",
-                       "step start 0",
-                       "step 2.1 completed win",
-                       "step complete 0 win",
-                       "step 2.2 started",
-                       "camera step cam 2",
-                       "step start 1",
-                       "step 2.2 completed win",
-                       "step complete 1 win",
-                       "minigame complete 2 1 win",
-                       "camera won",
-                       "level complete 0 win",
-                       "state Won"}));
+    EXPECT_EQ(JournalFrom("camera level loaded"), (Strings{"camera level loaded",
+                                                           "state Playing",
+                                                           "level start 0",
+                                                           "minigame start 1 0",
+                                                           "step 1.1 started",
+                                                           "camera step cam 1.1",
+                                                           "step start 0",
+                                                           "step 1.1 completed win",
+                                                           "step complete 0 win",
+                                                           "step 1.2 started",
+                                                           "camera step none",
+                                                           "step start 1",
+                                                           "step 1.2 completed win",
+                                                           "step complete 1 win",
+                                                           "minigame complete 1 0 win",
+                                                           "minigame start 2 1",
+                                                           "step 2.1 started",
+                                                           "camera step cam 2",
+                                                           "step start 0",
+                                                           "step 2.1 completed win",
+                                                           "step complete 0 win",
+                                                           "step 2.2 started",
+                                                           "camera step cam 2",
+                                                           "step start 1",
+                                                           "step 2.2 completed win",
+                                                           "step complete 1 win",
+                                                           "minigame complete 2 1 win",
+                                                           "camera won",
+                                                           "level complete 0 win",
+                                                           "state Won"}));
     EXPECT_EQ(FrameOf("level complete"), FrameOf("step 2.2 completed") + 1);
     EXPECT_EQ(Lumo::GetService<LevelService>()->CurrentLevelNumber(), 1);
     for (const char* name : {"1.1", "1.2", "2.1", "2.2"}) {
         EXPECT_FALSE(Step(name)->enabled()) << name << " is enabled only while it runs";
         EXPECT_TRUE(Step(name)->GetMiniGameHandler<TestMiniGame>()) << name;
     }
-    EXPECT_FALSE(engine::GameObject::Find("cam 1.1")->GetComponent<vcam::VirtualCamera>()->enabled());
+    EXPECT_FALSE(
+        engine::GameObject::Find("cam 1.1")->GetComponent<vcam::VirtualCamera>()->enabled());
 }
 
 TEST_F(MiniGameFlowTest, OnlyTheFirstStepOfEachMiniGameIsEnabledBeforePlay) {
@@ -166,15 +168,16 @@ TEST_F(MiniGameFlowTest, AMiniGameReportedFailedStillAdvancesAndTheLastWinsTheLe
     ASSERT_TRUE(Play({MakeMiniGameLevel("chain", {1, 2})}));
     for (auto* go : {"1-First", "2-Second"})
         engine::GameObject::Find(go)->GetComponent<TestMiniGame>()->reportFailed = true;
-    for (int i = 0; i < 4; ++i) Tap();
+    for (int i = 0; i < 4; ++i)
+        Tap();
     ASSERT_TRUE(World::RunUntil([] { return Game()->IsGameWon(); }, 60));
-    EXPECT_EQ(JournalFrom("minigame complete 1"),
-              (Strings{"minigame complete 1 0 fail", "minigame start 2 1", "step 2.1 started",
-                       "camera step cam 2", "step start 0", "step 2.1 completed win",
-                       "step complete 0 win", "step 2.2 started", "camera step cam 2",
-                       "step start 1", "step 2.2 completed win", "step complete 1 win",
-                       "minigame complete 2 1 fail", "camera won", "level complete 0 win",
-                       "state Won"}));
+    EXPECT_EQ(
+        JournalFrom("minigame complete 1"),
+        (Strings{"minigame complete 1 0 fail", "minigame start 2 1", "step 2.1 started",
+                 "camera step cam 2", "step start 0", "step 2.1 completed win",
+                 "step complete 0 win", "step 2.2 started", "camera step cam 2", "step start 1",
+                 "step 2.2 completed win", "step complete 1 win", "minigame complete 2 1 fail",
+                 "camera won", "level complete 0 win", "state Won"}));
 }
 
 struct AdCase {
@@ -203,7 +206,8 @@ TEST_P(MiniGameAdTest, InterstitialsFollowTheLevelNumberAndTheSettings) {
         Tap();
         ASSERT_TRUE(World::RunUntil([] { return Game()->IsGameFailed(); }, 600));
     } else {
-        for (int i = 0; i < 4; ++i) Tap();
+        for (int i = 0; i < 4; ++i)
+            Tap();
         ASSERT_TRUE(World::RunUntil([] { return Game()->IsGameWon(); }, 60));
     }
     Strings interstitials;
@@ -220,12 +224,30 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, MiniGameAdTest,
     ::testing::Values(
         AdCase{"DefaultsInTheFirstLevel", 0, false, true, false, false, false, {}},
-        AdCase{"DefaultsInTheSecondLevel", 1, false, true, false, false, false,
+        AdCase{"DefaultsInTheSecondLevel",
+               1,
+               false,
+               true,
+               false,
+               false,
+               false,
                {kStep, kStep, kStep, kStep}},
-        AdCase{"DefaultsInTheSecondLevelAfterAFailedStep", 1, false, true, false, false, true,
+        AdCase{"DefaultsInTheSecondLevelAfterAFailedStep",
+               1,
+               false,
+               true,
+               false,
+               false,
+               true,
                {kStep, kStep}},
         // A step's ad is asked for after what its end set off: the mini-game's end comes first.
-        AdCase{"FirstLevelAllowed", 0, true, true, true, false, false,
+        AdCase{"FirstLevelAllowed",
+               0,
+               true,
+               true,
+               true,
+               false,
+               false,
                {kStep, kMiniGame, kStep, kStep, kMiniGame, kStep}},
         AdCase{"MiniGamesOnly", 1, false, false, true, false, false, {kMiniGame, kMiniGame}},
         AdCase{"LevelCompleteEvenInTheFirstLevel", 0, false, false, false, true, false, {kLevel}},
@@ -246,13 +268,15 @@ class MiniGameOrderTest : public MiniGameFlowTest,
 TEST_P(MiniGameOrderTest, TheLevelsOrderChoosesTheMiniGames) {
     const OrderCase& c = GetParam();
     ASSERT_TRUE(Play({MakeMiniGameLevel("level", c.order)}));
-    for (int taps = 0; taps < 6 && !Game()->IsGameWon(); ++taps) Tap();
+    for (int taps = 0; taps < 6 && !Game()->IsGameWon(); ++taps)
+        Tap();
     ASSERT_TRUE(World::RunUntil([] { return Game()->IsGameWon(); }, 60));
     Strings started;
     for (const auto& line : Journal())
         if (line.rfind("minigame start", 0) == 0) started.push_back(line);
     EXPECT_EQ(started, c.started);
-    for (const auto& error : c.errors) EXPECT_EQ(logs.Count(engine::LogLevel::Error, error), 1);
+    for (const auto& error : c.errors)
+        EXPECT_EQ(logs.Count(engine::LogLevel::Error, error), 1);
     EXPECT_EQ(logs.Count(engine::LogLevel::Warning,
                          "The level level has no mini-games to play; it is won at once"),
               c.wonAtOnce ? 1 : 0);
@@ -331,14 +355,15 @@ TEST_F(MiniGameFlowTest, AMiniGameLevelAssetReadsItsSceneAndOrder) {
                                           {"miniGameType", 4},
                                           {"miniGameScene", kLevelScene},
                                           {"miniGameOrder", {2, "x", 1}}});
-    auto level = std::dynamic_pointer_cast<MiniGameLevel>(
-        Lumoworks::LevelSystem::BaseLevel::Load("Chain"));
+    auto level =
+        std::dynamic_pointer_cast<MiniGameLevel>(Lumoworks::LevelSystem::BaseLevel::Load("Chain"));
     engine::Resources::Unregister("Chain");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->ID(), "chain");
     EXPECT_EQ(level->MiniGameType(), 4);
     EXPECT_EQ(level->MiniGameScene().ScenePath(), kLevelScene);
-    EXPECT_EQ(level->MiniGameOrder(), (std::vector<int>{2, 1})) << "an item that is no id is left out";
+    EXPECT_EQ(level->MiniGameOrder(), (std::vector<int>{2, 1}))
+        << "an item that is no id is left out";
     EXPECT_TRUE(MiniGameLevel().MiniGameOrder().empty());
 }
 

@@ -178,7 +178,8 @@ inline void BuildLevelScene(engine::Scene&) {
 }
 
 // Registers the main, game and level scenes; the game scene plays the setup's levels.
-inline void RegisterMiniGameScenes(std::shared_ptr<Lumoworks::LevelSystem::DynamicLevelSetup> setup) {
+inline void RegisterMiniGameScenes(
+    std::shared_ptr<Lumoworks::LevelSystem::DynamicLevelSetup> setup) {
     flowtest::RegisterScenes([setup](engine::Scene&) {
         auto* game = engine::GameObject::Create("Game");
         game->AddComponent<Lumoworks::GameSystem::GameService>();

@@ -74,9 +74,8 @@ TEST_F(SettingsImportTest, TheSheetFillsIdsKeysAndTokensPerPlatform) {
                       "MediationApp,App ID,Android,ads-app-android\n");
     ASSERT_TRUE(s.ParseFromCsv());
 
-    EXPECT_EQ(*s.AdUnitDetails, (AdUnitDetails{{"banner-ios", "banner-android"},
-                                               {},
-                                               {"", "rewarded-android"}}))
+    EXPECT_EQ(*s.AdUnitDetails,
+              (AdUnitDetails{{"banner-ios", "banner-android"}, {}, {"", "rewarded-android"}}))
         << "carriage returns are trimmed; an id no row names gets no string";
     EXPECT_EQ(s.TestAdUnitDetails, (AdUnitDetails{{}, {"test-interstitial-ios", ""}, {}}));
     EXPECT_EQ(s.networkAAppId, (LumoPlatformSpecificString{"a-id-ios", ""}));
@@ -106,8 +105,9 @@ TEST_F(SettingsImportTest, MoreTokensThanTheOldListKeepTheIndexesByPositionAndSt
                       "Attribution,lumoevent_c,Android,c-android\n");
     ASSERT_TRUE(s.ParseFromCsv());
     EXPECT_EQ(s.AttributionKeys.ReachLevelEvents,
-              (std::vector<ReachLevelEvent>{
-                  {5, {"a-ios", "a-android"}}, {10, {"b-ios", "b-android"}}, {0, {"c-ios", "c-android"}}}));
+              (std::vector<ReachLevelEvent>{{5, {"a-ios", "a-android"}},
+                                            {10, {"b-ios", "b-android"}},
+                                            {0, {"c-ios", "c-android"}}}));
     EXPECT_EQ(s.AttributionKeys.ReachDayEvents,
               (std::vector<ReachDayEvent>{{1, {"first-ios", ""}}}))
         << "fewer tokens than the old list shorten it";
@@ -130,7 +130,8 @@ TEST_F(SettingsImportTest, ARefusedSheetChangesNothingAndNamesTheLine) {
         {"a comma inside a field", std::string(kHeader) + "NetworkK,App ID,Both,k,with comma\n",
          "Line 2 of Game Keys.csv has 5 fields where the first line has 4; a field with a comma "
          "inside is refused"},
-        {"a quoted field", std::string(kHeader) + "NetworkK,App ID,Both,k\nNetworkI,App Key,Both,\"i\"\n",
+        {"a quoted field",
+         std::string(kHeader) + "NetworkK,App ID,Both,k\nNetworkI,App Key,Both,\"i\"\n",
          "Line 3 of Game Keys.csv: field 4 holds a quote; quoted fields are refused"},
         {"too few columns", "Type,Data,Value\nNetworkK,App ID,k\n",
          "Game Keys.csv has 3 columns; a sheet needs Type, Data, Platform and Value"},
@@ -180,7 +181,8 @@ TEST_F(SettingsImportTest, TheImportWritesNoIdKeyOrTokenIntoALog) {
     ASSERT_GE(logs.Entries().size(), 4u);
     for (const auto& secret : secrets) {
         EXPECT_EQ(logs.Count(secret), 0) << secret;
-        for (const auto& line : lumoLines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const auto& line : lumoLines)
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 }
 
@@ -200,17 +202,18 @@ TEST_F(SettingsImportTest, TheRowsTakeTheirPlatformFromTheThirdColumn) {
         Sheet("Type,Data,Platform,Value,Note\nA,B,Android phones,\r\rv\r\r,n\nC,D,iPhone,w,\n"
               "E,F,,x,\n"));
     ASSERT_TRUE(rows.has_value());
-    EXPECT_EQ(*rows, (std::vector<GameKeysData>{
-                         {"A", "B", engine::RuntimePlatform::Android, "v"},
-                         {"C", "D", engine::RuntimePlatform::IPhonePlayer, "w"},
-                         {"E", "F", engine::RuntimePlatform::IPhonePlayer, "x"}}));
+    EXPECT_EQ(*rows,
+              (std::vector<GameKeysData>{{"A", "B", engine::RuntimePlatform::Android, "v"},
+                                         {"C", "D", engine::RuntimePlatform::IPhonePlayer, "w"},
+                                         {"E", "F", engine::RuntimePlatform::IPhonePlayer, "x"}}));
 }
 
 TEST_F(SettingsImportTest, TheDocumentKeepsEveryMemberTheImportDoesNotFill) {
     S s = FilledRecord();
-    s.csvFile = Sheet(std::string(kHeader) + "NetworkK,App ID,Both,new-k\n"
-                                             "ProgressionAnalytics,Game Key,Android,new-game\n"
-                                             "Attribution,appopen_x,Android,new-day\n");
+    s.csvFile = Sheet(std::string(kHeader) +
+                      "NetworkK,App ID,Both,new-k\n"
+                      "ProgressionAnalytics,Game Key,Android,new-game\n"
+                      "Attribution,appopen_x,Android,new-day\n");
     ASSERT_TRUE(s.ParseFromCsv());
     auto document = nlohmann::ordered_json::parse(R"({
         "latestAppVersion": "9.9.9",

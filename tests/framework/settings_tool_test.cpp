@@ -86,9 +86,12 @@ TEST_F(SettingsToolTest, TheSampleSheetImportsIntoACopyAndKeepsTheOtherFields) {
                   before["AttributionKeys"]["ReachLevelEvents"][i]["levelIndex"]);
     EXPECT_EQ(levels[0]["eventId"]["ios"], "sample-level5-ios");
 
-    const std::vector<std::string> imported = {
-        "AdUnitDetails", "TestAdUnitDetails", "BiddingKeys", "AdsApplicationIdentifier",
-        "ProgressionAnalyticsKeys", "AttributionKeys"};
+    const std::vector<std::string> imported = {"AdUnitDetails",
+                                               "TestAdUnitDetails",
+                                               "BiddingKeys",
+                                               "AdsApplicationIdentifier",
+                                               "ProgressionAnalyticsKeys",
+                                               "AttributionKeys"};
     for (const auto& [key, value] : before.items()) {
         const bool isImported = key.rfind("network", 0) == 0 ||
                                 std::find(imported.begin(), imported.end(), key) != imported.end();

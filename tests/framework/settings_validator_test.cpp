@@ -118,9 +118,9 @@ TEST_F(SettingsValidatorTest, TheNestedTablesMarkTheIdsKeysAndTokenAsRequiredStr
         }
         return out;
     };
-    EXPECT_EQ(names(AdUnitDetailsMembers()),
-              (std::vector<std::string>{"BannerAdUnit", "InterstitialAdUnit",
-                                        "RewardedVideoAdUnit"}));
+    EXPECT_EQ(
+        names(AdUnitDetailsMembers()),
+        (std::vector<std::string>{"BannerAdUnit", "InterstitialAdUnit", "RewardedVideoAdUnit"}));
     EXPECT_EQ(names(ProgressionAnalyticsKeysMembers()),
               (std::vector<std::string>{"GameKey", "SecretKey"}));
     EXPECT_EQ(names(AttributionKeysMembers()), (std::vector<std::string>{"AppToken"}));
@@ -207,7 +207,8 @@ TEST_F(SettingsValidatorTest, ARequiredStringIsANonEmptyTextOnly) {
         {"number", 3, false},
         {"record", std::make_shared<const ObjectValue>(), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(mark.IsValid(c.value), c.valid) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(mark.IsValid(c.value), c.valid) << c.name;
     EXPECT_EQ(mark.FormatErrorMessage("id"), "The id is empty or null.");
     const LumoRequiredAttribute required;
     EXPECT_FALSE(required.IsValid(std::shared_ptr<const ObjectValue>()));
@@ -224,10 +225,12 @@ struct IntCase {
 
 TEST_F(SettingsValidatorTest, ARequiredIntKeepsToItsBounds) {
     const std::vector<IntCase> cases = {
-        {1, 5, false, 0, false},   {1, 5, false, 6, false},  {1, 5, false, -1, false},
-        {1, 5, false, 3, true},    {1, 5, false, 1, true},   {1, 5, false, 5, true},
-        {{}, {}, false, 0, false}, {{}, {}, false, -7, true}, {{}, {}, false, 12, true},
-        {{}, {}, true, 0, true},   {-2, {}, true, -3, false}, {{}, 2, true, 3, false},
+        {1, 5, false, 0, false},   {1, 5, false, 6, false},
+        {1, 5, false, -1, false},  {1, 5, false, 3, true},
+        {1, 5, false, 1, true},    {1, 5, false, 5, true},
+        {{}, {}, false, 0, false}, {{}, {}, false, -7, true},
+        {{}, {}, false, 12, true}, {{}, {}, true, 0, true},
+        {-2, {}, true, -3, false}, {{}, 2, true, 3, false},
         {-2, 2, true, 0, true},    {{}, {}, true, std::string("3"), false},
     };
     for (const auto& c : cases) {

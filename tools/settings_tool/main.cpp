@@ -49,8 +49,9 @@ void PrintHelp() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "settings_tool: expected \"validate FILE\" or \"import CSV FILE\" "
-                         "(--help for more)\n");
+    std::fprintf(stderr,
+                 "settings_tool: expected \"validate FILE\" or \"import CSV FILE\" "
+                 "(--help for more)\n");
     return 2;
 }
 
@@ -70,7 +71,8 @@ std::optional<nlohmann::ordered_json> ReadDocument(const std::string& path) {
     return document;
 }
 
-LumoFrameworkSettings ReadSettings(const nlohmann::ordered_json& document, const std::string& path) {
+LumoFrameworkSettings ReadSettings(const nlohmann::ordered_json& document,
+                                   const std::string& path) {
     LumoFrameworkSettings settings;
     ReadFrameworkSettings(nlohmann::json(document), settings, SecretFields::Read);
     settings.name = std::filesystem::path(path).stem().string();
