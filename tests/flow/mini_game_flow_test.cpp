@@ -19,6 +19,7 @@
 #include "flow/mini_game_test_level.h"
 #include "support/recording_framework_handler.h"
 #include "support/world_fixture.h"
+#include "tasks/awaitables.h"
 
 namespace {
 
@@ -309,6 +310,36 @@ TEST_F(MiniGameFlowTest, PlayingAgainAfterAPauseDoesNotRestartTheLevel) {
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "level start 0"), 1);
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "step 1.1 started"), 1);
     EXPECT_TRUE(Step("1.2")->isActiveAndPlaying);
+}
+
+TEST_F(MiniGameFlowTest, AStepEndsOnceAndTheNextOneRuns) {
+    ASSERT_TRUE(Play({MakeMiniGameLevel("chain", {1, 2})}));
+    TapStep* first = Step("1.1");
+    first->Finish(false);
+    first->Finish(true);
+    EXPECT_EQ(JournalFrom("step 1.1 completed"),
+              (Strings{"step 1.1 completed win", "step complete 0 win", "step 1.2 started",
+                       "camera step none", "step start 1"}));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning,
+                         "The step 1.1 is not playing; StepComplete is ignored!"),
+              1);
+    EXPECT_TRUE(Step("1.2")->isActiveAndPlaying);
+    EXPECT_TRUE(Game()->IsGamePlaying());
+}
+
+TEST_F(MiniGameFlowTest, TheWaitUntilRoutineHoldsTheLevelsCompletion) {
+    ASSERT_TRUE(Play({MakeMiniGameLevel("chain", {1, 2})}));
+    auto* handler = engine::GameObject::Find("Level")->GetComponent<TestLevelHandler>();
+    EXPECT_EQ(handler->GetCurrentLevel()->ID(), "chain");
+    handler->WaitUntil = []() -> tasks::Task<> { co_await tasks::Seconds(0.5f); };
+    for (int i = 0; i < 4; ++i)
+        Tap();
+    ASSERT_NE(FrameOf("step 2.2 completed"), -1);
+    const float completedAt = engine::Time::time();
+    World::RunFrames(2);
+    EXPECT_FALSE(Game()->IsGameWon()) << "not one frame later";
+    ASSERT_TRUE(World::RunUntil([] { return Game()->IsGameWon(); }, 600));
+    EXPECT_GE(engine::Time::time() - completedAt, 0.45f);
 }
 
 TEST_F(MiniGameFlowTest, TheControllerTellsAboutItsHandlerAndSkipsThroughTheGameService) {

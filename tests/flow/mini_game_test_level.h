@@ -69,6 +69,9 @@ class TapStep : public BaseStepHandler {
   public:
     float timeout = 5;
 
+    // Ends the step as a concrete step does.
+    void Finish(bool isFail) { StepComplete(isFail); }
+
     void Update() override {
         if (isActiveAndPlaying && engine::Time::time() - startedAt >= timeout) StepComplete(true);
     }
