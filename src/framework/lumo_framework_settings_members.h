@@ -33,7 +33,11 @@ struct RecordMember {
     MemberValue (*read)(const R&);
 };
 
+// Required: AdUnitDetails, TestAdUnitDetails, ProgressionAnalyticsKeys, AttributionKeys; required
+// strings: the first five network ids and AdsApplicationIdentifier. The rating's
+// appleStoreIdForRating is not checked.
 const std::vector<RecordMember<LumoFrameworkSettings>>& FrameworkSettingsMembers();
+// The ad unit ids, the progression keys and the attribution app token are required strings.
 const std::vector<RecordMember<AdUnitDetails>>& AdUnitDetailsMembers();
 const std::vector<RecordMember<ProgressionAnalyticsKeys>>& ProgressionAnalyticsKeysMembers();
 const std::vector<RecordMember<AttributionKeys>>& AttributionKeysMembers();

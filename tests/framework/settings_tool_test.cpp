@@ -66,7 +66,7 @@ TEST_F(SettingsToolTest, AnInvalidRecordPrintsTheReportAndFails) {
               "LumoFrameworkSettings is invalid! Please check\n"
               "--LumoFrameworkSettings\n----The AdUnitDetails is null.\n"
               "----The networkBAppId is empty or null.\n"
-              "--Object Validation\n----Object is null.\n\n");
+              "--Object Validation\n----Object is null.\n");
 }
 
 TEST_F(SettingsToolTest, TheSampleSheetImportsIntoACopyAndKeepsTheOtherFields) {

@@ -84,7 +84,9 @@ int Validate(const std::string& path) {
     if (!document) return 1;
     LumoFrameworkSettings settings = ReadSettings(*document, path);
     const ValidationResult result = SettingsValidator::Validate(settings);
-    std::printf("%s\n", ValidationReport(settings.name, result).c_str());
+    std::string report = ValidationReport(settings.name, result);
+    if (report.back() != '\n') report += '\n';
+    std::fputs(report.c_str(), stdout);
     return result.IsValid() ? 0 : 1;
 }
 
