@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
+#include "flow/mini_game_level.h"
 
 namespace Lumoworks::LevelSystem {
 
@@ -13,6 +14,7 @@ std::map<std::string, BaseLevel::Factory>& Kinds() {
     static std::map<std::string, BaseLevel::Factory> kinds = {
         {"SceneLevel", [] { return std::make_shared<SceneLevel>(); }},
         {"PrefabLevel", [] { return std::make_shared<PrefabLevel>(); }},
+        {"MiniGameLevel", [] { return std::make_shared<MiniGame::MiniGameLevel>(); }},
     };
     return kinds;
 }

@@ -2,7 +2,6 @@
 
 #include "flow/game_service.h"
 #include "flow/level_service.h"
-#include "flow/scene_service.h"
 #include "framework/lumo_framework.h"
 #include "tasks/awaitables.h"
 
@@ -10,47 +9,24 @@ namespace Lumoworks::LevelSystem {
 
 using GameSystem::GameService;
 
-bool SceneLevelController::IsLevelScene(const engine::Scene* scene) const {
-    return scene && currentLevel && scene->path() == currentLevel->Scene().ScenePath();
-}
-
 void SceneLevelController::LoadLevel() {
     if (!currentLevel) {
         engine::Log::Warning("There is no scene level to load!");
         return;
     }
     currentLevelRef = currentLevel->Scene().ScenePath();
-    auto* scenes = Lumo::GetService<SceneService>();
-    if (!scenes) return;
-    scenes->OnSceneLoaded.Unsubscribe(loadedToken);
-    loadedToken = scenes->OnSceneLoaded.Subscribe(
-        lifetime(), [this](engine::Scene* scene) { SceneLoaded(scene); });
-    scenes->LoadScene(currentLevelRef, 1, true);
-}
-
-void SceneLevelController::SceneLoaded(engine::Scene* scene) {
-    if (!IsLevelScene(scene)) return;
-    if (auto* scenes = Lumo::GetService<SceneService>())
-        scenes->OnSceneLoaded.Unsubscribe(loadedToken);
-    loadedToken = 0;
-    if (auto* levels = Lumo::GetService<LevelService>()) levels->LevelLoaded(currentLevel, scene);
+    sceneLoading.Load(*this, currentLevelRef, [this](engine::Scene* scene) {
+        if (auto* levels = Lumo::GetService<LevelService>())
+            levels->LevelLoaded(currentLevel, scene);
+    });
 }
 
 void SceneLevelController::UnloadLevel() {
-    auto* scenes = Lumo::GetService<SceneService>();
-    if (!scenes) return;
-    scenes->OnSceneUnLoaded.Unsubscribe(unloadedToken);
-    unloadedToken = scenes->OnSceneUnLoaded.Subscribe(
-        lifetime(), [this](engine::Scene* scene) { SceneUnLoaded(scene); });
-    scenes->LoadGameScene(true);
-}
-
-void SceneLevelController::SceneUnLoaded(engine::Scene* scene) {
-    if (!IsLevelScene(scene)) return;
-    if (auto* scenes = Lumo::GetService<SceneService>())
-        scenes->OnSceneUnLoaded.Unsubscribe(unloadedToken);
-    unloadedToken = 0;
-    if (auto* levels = Lumo::GetService<LevelService>()) levels->LevelUnLoaded(currentLevel);
+    sceneLoading.Unload(*this, currentLevel ? currentLevel->Scene().ScenePath() : std::string(),
+                        [this] {
+                            if (auto* levels = Lumo::GetService<LevelService>())
+                                levels->LevelUnLoaded(currentLevel);
+                        });
 }
 
 void SceneLevelController::OnLevelStarted(int) {}

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "flow/base_level_controller.h"
 #include "flow/level.h"
+#include "flow/level_scene_loading.h"
 #include "flow/scene_level_handler.h"
 #include "tasks/task.h"
 
@@ -40,14 +41,9 @@ class SceneLevelController : public BaseLevelController<SceneLevel> {
     tasks::Task<> StartAfterDelay();
 
   private:
-    void SceneLoaded(engine::Scene* scene);
-    void SceneUnLoaded(engine::Scene* scene);
-    bool IsLevelScene(const engine::Scene* scene) const;
-
     engine::Ref<engine::Component> levelHandler;
     std::string currentLevelRef;
-    engine::EventToken loadedToken = 0;
-    engine::EventToken unloadedToken = 0;
+    LevelSceneLoading sceneLoading;
 };
 
 template <class T>

@@ -14,6 +14,10 @@
 #include "framework/lumo_log.h"
 #include "framework/lumo_platform_specific.h"
 
+namespace Lumoworks::Framework {
+struct GameKeysData;
+}
+
 class LumoFrameworkSettings {
   public:
     // The asset's name; it names the ".pso" store file.
@@ -104,6 +108,16 @@ class LumoFrameworkSettings {
 
     // Replaces the reach-level events of AttributionKeys with the document's, in order.
     void SetReachLevelEvents(const Lumoworks::Framework::ReachLevelEventsData& data);
+
+    // Checks the marked members and logs the outcome; true when the record is valid.
+    bool Validate() const;
+
+    // Fills ids, keys and event tokens from the "Game Keys" sheet in csvFile. False, changing
+    // nothing, when there is no sheet or it is refused.
+    bool ParseFromCsv();
+    void ParseMediationSettings(const std::vector<Lumoworks::Framework::GameKeysData>& rows);
+    void ParseAnalytics(const std::vector<Lumoworks::Framework::GameKeysData>& rows);
+    void ParseAdsApplicationId(const std::vector<Lumoworks::Framework::GameKeysData>& rows);
 
     const std::string& ActiveGameSetup() const { return activeGameSetup; }
     bool HasAdOnGameSceneReload() const { return hasAdOnGameSceneReload; }

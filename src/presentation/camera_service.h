@@ -7,13 +7,14 @@
 #include "core/base_service.h"
 #include "engine/render/camera.h"
 #include "flow/game_state.h"
+#include "flow/ilevel_cameras.h"
 #include "vcam/camera_brain.h"
 #include "vcam/noise_settings.h"
 #include "vcam/virtual_camera.h"
 
 namespace Lumoworks::CameraSystem {
 
-class CameraService : public BaseService<CameraService> {
+class CameraService : public BaseService<CameraService, ILevelCameras> {
   public:
     // Editor-set.
     engine::Ref<vcam::VirtualCameraBase> gameReadyVirtualCamera;
@@ -49,10 +50,10 @@ class CameraService : public BaseService<CameraService> {
     void SetOverlayCamera(engine::Camera* camera, bool clearOverlayCameras);
     void OnGameStateChanged(GameSystem::GameState gameState);
 
-    void LevelLoaded();
-    void StepStarted(vcam::VirtualCameraBase* virtualCamera);
-    void LevelWon();
-    void LevelFailed();
+    void LevelLoaded() override;
+    void StepStarted(vcam::VirtualCameraBase* virtualCamera) override;
+    void LevelWon() override;
+    void LevelFailed() override;
 
     void Punch(float duration, vcam::VirtualCamera* cam = nullptr,
                vcam::NoiseSettingsRef noise = nullptr);

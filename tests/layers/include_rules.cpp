@@ -64,6 +64,9 @@ const std::vector<Rule>& Rules() {
           kFacade},
          "a mini-game's bot strategy includes the bot, its mini-game, the game framework and "
          "platform/"},
+        {"tools/settings_tool",
+         {"src/framework", "platform/**"},
+         "the settings tool includes the framework root (the settings record) and platform/"},
         {"tools",
          {"content", "src/presentation", "src/flow", "src/core", "src/framework/consent",
           "platform/**", kFacade},

@@ -1,0 +1,63 @@
+#include "flow/mini_game_level_controller.h"
+
+#include "core/lumo.h"
+#include "flow/game_service.h"
+#include "flow/level_service.h"
+#include "framework/lumo_framework.h"
+#include "tasks/awaitables.h"
+
+namespace Lumoworks::LevelSystem::MiniGame {
+
+using GameSystem::GameService;
+
+void MiniGameLevelController::LoadLevel() {
+    if (!currentLevel) {
+        engine::Log::Warning("There is no mini-game level to load!");
+        return;
+    }
+    sceneLoading.Load(*this, currentLevel->MiniGameScene().ScenePath(),
+                      [this](engine::Scene* scene) {
+                          if (auto* levels = Lumo::GetService<LevelService>())
+                              levels->LevelLoaded(currentLevel, scene);
+                      });
+}
+
+void MiniGameLevelController::UnloadLevel() {
+    sceneLoading.Unload(
+        *this, currentLevel ? currentLevel->MiniGameScene().ScenePath() : std::string(), [this] {
+            if (auto* levels = Lumo::GetService<LevelService>())
+                levels->LevelUnLoaded(currentLevel);
+        });
+}
+
+void MiniGameLevelController::OnLevelStarted(int) {}
+void MiniGameLevelController::OnMiniGameStarted(int, int) {}
+void MiniGameLevelController::OnStepStarted(int) {}
+void MiniGameLevelController::OnStepCompleted(int, bool) {}
+void MiniGameLevelController::OnMiniGameCompleted(int, int, bool) {}
+
+void MiniGameLevelController::OnLevelCompleted(int, bool isFail) {
+    const bool showAd = LumoFramework::Settings().hasAdOnLevelComplete;
+    if (auto* game = Lumo::GetService<GameService>()) {
+        if (isFail)
+            game->FailGame();
+        else
+            game->WinGame();
+    }
+    if (showAd) LumoFramework::ShowInterstitial("levelcompleted_interstitial", [] {});
+}
+
+void MiniGameLevelController::OnLevelSkipped(int) {
+    SkipLevel();
+}
+
+void MiniGameLevelController::SkipLevel() {
+    if (auto* game = Lumo::GetService<GameService>()) game->SkipGame();
+}
+
+tasks::Task<> MiniGameLevelController::StartAfterDelay() {
+    co_await tasks::Seconds(0.2f);
+    if (auto* game = Lumo::GetService<GameService>()) game->StartGame();
+}
+
+}  // namespace Lumoworks::LevelSystem::MiniGame
