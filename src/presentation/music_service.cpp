@@ -33,9 +33,9 @@ void MusicService::Add(MusicComponent* music) {
     const std::string name = TrimmedName(music->MusicName());
     for (MusicComponent* other : Live(musicList)) {
         if (TrimmedName(other->MusicName()) != name) continue;
-        engine::Log::Warning("Multiple music items added: " + music->MusicName());
+        engine::Log::Info("Multiple music items added: " + music->MusicName());
         if (music->Persist()) {
-            engine::Log::Warning("Destroying duplicate: " + music->MusicName());
+            engine::Log::Info("Destroying duplicate: " + music->MusicName());
             engine::Destroy(music->gameObject());
         }
         return;
