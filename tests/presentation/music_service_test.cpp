@@ -76,6 +76,7 @@ TEST_F(MusicServiceTest, ATrackStartsSilentAndFadesInToItsVolume) {
     EXPECT_TRUE(menu->AudioSource()->loop());
     service->Play("Menu");
     EXPECT_TRUE(Active(menu));
+    EXPECT_EQ(menu->activeMusicList().size(), 1u);
     World::Step();
     EXPECT_TRUE(Playing(menu));
     World::RunFrames(60);

@@ -31,6 +31,8 @@ TEST_F(AudioDeviceTest, APlayingSourceReachesTheDeviceAsSound) {
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     auto device = audio::AudioDevice::Open();
     unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
     ASSERT_TRUE(device);
 
     auto clip = std::make_shared<audio::AudioClip>();
