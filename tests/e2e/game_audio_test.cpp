@@ -103,7 +103,8 @@ TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithThe
     ASSERT_TRUE(RunUntil([] { return InState(GameState::Playing); }, 3000));
     AudioSource* menu = SourcesNamed("MenuMusic").front();
     AudioSource* play = SourcesNamed("GamePlayMusic").front();
-    const int level = Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber();
+    const int level =
+        Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber();
     // The bot wins the level and collects the reward; the game scene reloads into the next one.
     ASSERT_TRUE(RunUntil(
         [level] {
@@ -113,7 +114,8 @@ TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithThe
         },
         6000));
     const int reloaded = engine::Time::frameCount();
-    ASSERT_TRUE(RunUntil([&] { return FrameOf(AudioAction::Play, "Menu", reloaded - 5) >= 0; }, 120));
+    ASSERT_TRUE(
+        RunUntil([&] { return FrameOf(AudioAction::Play, "Menu", reloaded - 5) >= 0; }, 120));
     World::RunFrames(1);
     EXPECT_EQ(SourcesNamed("MenuMusic"), std::vector<AudioSource*>{menu});
     EXPECT_EQ(SourcesNamed("GamePlayMusic"), std::vector<AudioSource*>{play});
