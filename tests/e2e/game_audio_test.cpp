@@ -15,6 +15,10 @@
 #include "flow/game_service.h"
 #include "flow/level_service.h"
 #include "game_content_fixture.h"
+#include "presentation/music_component.h"
+#include "presentation/music_service.h"
+#include "presentation/sound_component.h"
+#include "presentation/sound_service.h"
 #include "support/recording_framework_handler.h"
 #include "tools/game_bot.h"
 
@@ -62,6 +66,29 @@ class GameAudioTest : public testsupport::GameContentTest {
     testsupport::RecordingFrameworkHandler framework;
     tools::GameBot bot;
 };
+
+TEST_F(GameAudioTest, TheGameSceneCarriesEverySoundTheButtonsAndItsEventsPlayWithItsClip) {
+    using Lumoworks::MusicSystem::MusicService;
+    using Lumoworks::SoundSystem::SoundService;
+    StartFrom(content::kMainScenePath);
+    ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
+    auto* sounds = Lumo::GetService<SoundService>();
+    ASSERT_TRUE(sounds);
+    for (const char* name : {"ButtonDown", "ButtonUp", "ButtonTap", "ButtonInactive",
+                             "ButtonEnabled", "ButtonDisabled", "Confetti", "LumoReach"}) {
+        ASSERT_TRUE(sounds->Has(name)) << name;
+        const auto& clips = sounds->Get(name)->Clips();
+        ASSERT_EQ(clips.size(), 1u) << name;
+        EXPECT_GT(clips.front()->length(), 0.01) << name;
+    }
+    auto* music = Lumo::GetService<MusicService>();
+    ASSERT_TRUE(music);
+    for (const char* name : {"Menu", "GamePlay"}) {
+        ASSERT_TRUE(music->Has(name)) << name;
+        EXPECT_TRUE(music->Get(name)->Persist()) << name;
+        EXPECT_GT(music->Get(name)->Clips().at(0)->length(), 2.0) << name;
+    }
+}
 
 TEST_F(GameAudioTest, MenuPlaysWithTheHomeMenuAndGamePlayCrossFadesInAtTheLevelStart) {
     StartFrom(content::kMainScenePath);
