@@ -137,6 +137,9 @@ TEST_F(AudioTest, ALoopingSourceWrapsAndAPausedOneHoldsItsPlace) {
     source->UnPause();
     RunSeconds(0.1);
     EXPECT_NEAR(source->time(), 0.35, 0.02);
+    source->SetTime(0.1);
+    RunSeconds(0.1);
+    EXPECT_NEAR(source->time(), 0.2, 0.02);
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->time(), 0);
@@ -278,6 +281,25 @@ TEST_F(AudioTest, TheMixerHearsWhatPlaysAtItsVolumeAndNothingElse) {
     source->SetMute(false);
     source->Pause();
     EXPECT_EQ(loudness(), 0);
+}
+
+TEST_F(AudioTest, TheMixerGoesOnWhereItsLastBufferEnded) {
+    auto clip = Clip("ramp", 1);
+    auto ramp = std::make_shared<AudioClip>(*clip);
+    for (size_t i = 0; i < ramp->samples.size(); ++i)
+        ramp->samples[i] = static_cast<int16_t>(i * 30);
+    auto* source = Source("src", ramp);
+    source->SetPitch(1.5f);
+    source->Play();
+    std::vector<float> whole(600, 0.0f), halves(600, 0.0f);
+    audio::VoiceMixer once(2000), twice(2000);
+    once.Mix(whole.data(), 600);
+    twice.Mix(halves.data(), 300);
+    twice.Mix(halves.data() + 300, 300);
+    for (size_t i = 0; i < whole.size(); ++i)
+        ASSERT_FLOAT_EQ(halves[i], whole[i]) << i;
+    // The pitch reads the clip faster: 1000 Hz at 1.5 into 2000 Hz is 0.75 of a sample a frame.
+    EXPECT_NEAR(whole[400], 400 * 0.75f * 30 / 32768, 1e-4f);
 }
 
 }  // namespace
