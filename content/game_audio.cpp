@@ -108,6 +108,7 @@ void BuildGameAudio(engine::Scene& scene) {
     for (const char* name : {Common::ButtonDown, Common::ButtonUp, Common::ButtonTap,
                              Common::ButtonInactive, Common::ButtonEnabled, Common::ButtonDisabled})
         Sound(sounds->transform(), name, 0.6f);
+    Sound(sounds->transform(), Common::PopupAppear, 0.6f);
     Sound(sounds->transform(), Common::Confetti, 0.7f);
     Sound(sounds->transform(), Common::LumoReach, 0.5f);
     BindSceneEvents(scene, *service);

@@ -74,8 +74,9 @@ TEST_F(GameAudioTest, TheGameSceneCarriesEverySoundTheButtonsAndItsEventsPlayWit
     ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
     auto* sounds = Lumo::GetService<SoundService>();
     ASSERT_TRUE(sounds);
-    for (const char* name : {"ButtonDown", "ButtonUp", "ButtonTap", "ButtonInactive",
-                             "ButtonEnabled", "ButtonDisabled", "Confetti", "LumoReach"}) {
+    for (const char* name :
+         {"ButtonDown", "ButtonUp", "ButtonTap", "ButtonInactive", "ButtonEnabled",
+          "ButtonDisabled", "PopupAppear", "Confetti", "LumoReach"}) {
         ASSERT_TRUE(sounds->Has(name)) << name;
         const auto& clips = sounds->Get(name)->Clips();
         ASSERT_EQ(clips.size(), 1u) << name;
