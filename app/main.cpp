@@ -11,6 +11,7 @@
 #include "app/mini_games.h"
 #include "app/options.h"
 #include "app/stall_watch.h"
+#include "audio/audio_device.h"
 #include "content/scenes.h"
 #include "core/runtime_initialize.h"
 #include "core/save_service.h"
@@ -59,11 +60,14 @@ bool RunHeadless(const app::Options& options, app::LevelReport& report) {
 void RunOnScreen(render_gl::Display& display, const app::Options& options,
                  app::LevelReport& report) {
     World::UseWallClock(true);
+    // Without a sound card the game goes on silent.
+    auto speakers = audio::AudioDevice::Open();
     while (!Application::quitRequested()) {
         display.PollEvents();
         if (Application::quitRequested()) break;
         report.Follow();
         World::Step();
+        if (speakers) speakers->Pump();
         QuitWhenDone(options, report);
         display.Present();
     }

@@ -2,6 +2,7 @@
 // controller.
 
 #include "content/feedback_templates.h"
+#include "content/game_audio.h"
 #include "content/menus.h"
 #include "content/popup_templates.h"
 #include "content/scenes.h"
@@ -121,7 +122,7 @@ void BuildInterface() {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene&) {
+void BuildGameScene(engine::Scene& scene) {
     auto* services = GameObject::Create("Services");
     services->AddComponent<Lumoworks::ApplicationSystem::ApplicationService>();
     services->AddComponent<Lumoworks::DataSystem::DataService>();
@@ -139,6 +140,7 @@ void BuildGameScene(engine::Scene&) {
 
     BuildCameras();
     BuildInterface();
+    BuildGameAudio(scene);
 }
 
 }  // namespace content

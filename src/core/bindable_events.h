@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 
@@ -25,5 +26,6 @@ class BindableEventColor : public engine::Event<engine::Color> {};
 class BindableEventTransform : public engine::Event<engine::Transform*> {};
 class BindableEventSceneObject : public engine::Event<engine::GameObject*> {};
 class BindableEventTexture2D : public engine::Event<engine::Texture2D*> {};
+class BindableEventAudioClip : public engine::Event<audio::AudioClipRef> {};
 
 }  // namespace Lumoworks

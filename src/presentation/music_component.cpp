@@ -28,6 +28,12 @@ bool MusicComponent::IsMusicEnabled() const {
     return service && service->IsMusicEnabled();
 }
 
+const std::vector<engine::Ref<MusicComponent>>& MusicComponent::activeMusicList() const {
+    static const std::vector<engine::Ref<MusicComponent>> none;
+    auto* service = Lumo::GetService<MusicService>();
+    return service ? service->ActiveMusicList() : none;
+}
+
 bool MusicComponent::HasFinished() const {
     const auto* source = audioSource.get();
     return !loop && !awaitingStart && source && !source->isPlaying() && !source->isPaused();

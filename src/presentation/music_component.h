@@ -36,8 +36,9 @@ class MusicComponent : public engine::Component {
     audio::AudioSource* AudioSource() const { return audioSource.get(); }
     // The volume that play and un-pause fade up to.
     float PreviousVolume() const { return previousVolume; }
-    // The music service's switch.
+    // The music service's switch, and its active list (empty without a service).
     bool IsMusicEnabled() const;
+    const std::vector<engine::Ref<MusicComponent>>& activeMusicList() const;
     // A track that does not loop, started and since run to its end (not merely paused or
     // waiting for its fade-in to start it).
     bool HasFinished() const;

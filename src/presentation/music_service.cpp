@@ -33,9 +33,9 @@ void MusicService::Add(MusicComponent* music) {
     const std::string name = TrimmedName(music->MusicName());
     for (MusicComponent* other : Live(musicList)) {
         if (TrimmedName(other->MusicName()) != name) continue;
-        engine::Log::Warning("Multiple music items added: " + music->MusicName());
+        engine::Log::Info("Multiple music items added: " + music->MusicName());
         if (music->Persist()) {
-            engine::Log::Warning("Destroying duplicate: " + music->MusicName());
+            engine::Log::Info("Destroying duplicate: " + music->MusicName());
             engine::Destroy(music->gameObject());
         }
         return;
@@ -45,9 +45,11 @@ void MusicService::Add(MusicComponent* music) {
 }
 
 void MusicService::Remove(MusicComponent* music) {
+    // A track being destroyed already reads as null.
+    std::erase(musicList, nullptr);
     if (std::find(musicList.begin(), musicList.end(), music) == musicList.end()) return;
     music->Stop(1);
-    std::erase_if(musicList, [music](const auto& m) { return m == music || m == nullptr; });
+    std::erase(musicList, music);
 }
 
 bool MusicService::Has(const std::string& name) const {

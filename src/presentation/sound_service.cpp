@@ -36,7 +36,8 @@ void SoundService::Add(SoundComponent* sound) {
 }
 
 void SoundService::Remove(SoundComponent* sound) {
-    std::erase_if(soundList, [sound](const auto& s) { return s == sound || s == nullptr; });
+    // A sound being destroyed already reads as null.
+    std::erase_if(soundList, [sound](const auto& s) { return s == nullptr || s == sound; });
 }
 
 bool SoundService::Has(const std::string& name) const {

@@ -1,0 +1,125 @@
+// A headless run is heard in its audio record: the "Menu" track with the home menu, then
+// "GamePlay" cross-fading over it as the level starts, and the tracks kept once over a reload.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/audio_record.h"
+#include "audio/audio_source.h"
+#include "content/scenes.h"
+#include "core/lumo.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "flow/game_service.h"
+#include "flow/level_service.h"
+#include "game_content_fixture.h"
+#include "support/recording_framework_handler.h"
+#include "tools/game_bot.h"
+
+namespace {
+
+using audio::AudioAction;
+using audio::AudioRecord;
+using audio::AudioSource;
+using engine::World;
+using Lumoworks::Lumo;
+using Lumoworks::GameSystem::GameService;
+using Lumoworks::GameSystem::GameState;
+
+bool InState(GameState state) {
+    return Lumo::HasService<GameService>() &&
+           Lumo::GetService<GameService>()->CurrentGameState() == state;
+}
+
+std::vector<AudioSource*> SourcesNamed(const std::string& name) {
+    std::vector<AudioSource*> found;
+    for (AudioSource* s : AudioRecord::sources())
+        if (s->name() == name) found.push_back(s);
+    return found;
+}
+
+// The frame of the first entry of that action and clip at or after `from`; -1 when none.
+int FrameOf(AudioAction action, const std::string& clip, int from = 0) {
+    for (const auto& p : AudioRecord::played())
+        if (p.action == action && p.clip == clip && p.frame >= from) return p.frame;
+    return -1;
+}
+
+class GameAudioTest : public testsupport::GameContentTest {
+  protected:
+    void Frame() {
+        bot.Update();
+        World::Step();
+    }
+    bool RunUntil(const std::function<bool()>& condition, int frames) {
+        for (int i = 0; i < frames && !condition(); ++i)
+            Frame();
+        return condition();
+    }
+
+    testsupport::RecordingFrameworkHandler framework;
+    tools::GameBot bot;
+};
+
+TEST_F(GameAudioTest, MenuPlaysWithTheHomeMenuAndGamePlayCrossFadesInAtTheLevelStart) {
+    StartFrom(content::kMainScenePath);
+    ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
+    ASSERT_TRUE(RunUntil([] { return !SourcesNamed("MenuMusic").empty(); }, 10));
+    AudioSource* menu = SourcesNamed("MenuMusic").front();
+    AudioSource* play = SourcesNamed("GamePlayMusic").front();
+
+    ASSERT_TRUE(RunUntil([] { return InState(GameState::Playing); }, 3000));
+    const int menuStart = FrameOf(AudioAction::Play, "Menu");
+    ASSERT_GE(menuStart, 0);
+    EXPECT_EQ(FrameOf(AudioAction::Play, "GamePlay"), -1) << "GamePlay before its fade starts";
+    EXPECT_TRUE(menu->isPlaying());
+    const float menuVolume = menu->volume();
+    EXPECT_GT(menuVolume, 0);
+
+    // Frame by frame: Menu goes down while GamePlay comes up, both heard until the fade ends.
+    float lastMenu = menuVolume, lastPlay = 0;
+    int frames = 0;
+    while (menu->isPlaying() && frames < 120) {
+        Frame();
+        ++frames;
+        ASSERT_LE(menu->volume(), lastMenu) << frames;
+        ASSERT_GE(play->volume(), lastPlay) << frames;
+        ASSERT_TRUE(play->isPlaying()) << frames;
+        lastMenu = menu->volume();
+        lastPlay = play->volume();
+    }
+    EXPECT_NEAR(frames, 61, 2) << "a one-second cross-fade";
+    EXPECT_EQ(menu->volume(), 0);
+    EXPECT_FLOAT_EQ(play->volume(), 0.5f);
+    const int playStart = FrameOf(AudioAction::Play, "GamePlay");
+    EXPECT_GT(playStart, menuStart);
+    EXPECT_GT(FrameOf(AudioAction::Stop, "Menu", playStart), playStart);
+}
+
+TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithTheHomeMenu) {
+    StartFrom(content::kMainScenePath);
+    ASSERT_TRUE(RunUntil([] { return InState(GameState::Playing); }, 3000));
+    AudioSource* menu = SourcesNamed("MenuMusic").front();
+    AudioSource* play = SourcesNamed("GamePlayMusic").front();
+    const int level = Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber();
+    // The bot wins the level and collects the reward; the game scene reloads into the next one.
+    ASSERT_TRUE(RunUntil(
+        [level] {
+            return InState(GameState::Ready) &&
+                   Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber() >
+                       level;
+        },
+        6000));
+    const int reloaded = engine::Time::frameCount();
+    ASSERT_TRUE(RunUntil([&] { return FrameOf(AudioAction::Play, "Menu", reloaded - 5) >= 0; }, 120));
+    World::RunFrames(1);
+    EXPECT_EQ(SourcesNamed("MenuMusic"), std::vector<AudioSource*>{menu});
+    EXPECT_EQ(SourcesNamed("GamePlayMusic"), std::vector<AudioSource*>{play});
+    RunUntil([&] { return !play->isPlaying(); }, 120);
+    EXPECT_FALSE(play->isPlaying());
+    EXPECT_TRUE(menu->isPlaying());
+}
+
+}  // namespace
