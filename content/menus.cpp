@@ -78,7 +78,7 @@ void BuildMenus(engine::Transform* canvas) {
 
     auto* playing =
         Menu<Lumoworks::MenuSystem::GamePlayMenu>("GamePlayMenu", canvas, GameState::Playing);
-    engine::Text* level = ui::Label("Level", playing->transform(), "", 64, {480, 100}, {0, 820});
+    engine::Text* level = ui::Label("Level", playing->transform(), "", 56, {320, 90}, {-370, 820});
     level->gameObject()->AddComponent<Lumoworks::UISystem::LevelIndicatorHandler>()->levelText =
         level;
     engine::Button* settings = ui::LabelledButton("Settings", playing->transform(), "SETTINGS",
