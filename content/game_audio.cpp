@@ -75,7 +75,8 @@ void PlaySound(const char* name) {
 void BindSceneEvents(engine::Scene& scene, const engine::Component& owner) {
     for (GameObject* root : scene.GetRootGameObjects()) {
         for (auto* menu : root->GetComponentsInChildren<Lumoworks::MenuSystem::HomeMenu>(true))
-            menu->OnPreAppear().Subscribe(owner.lifetime(), [] { PlayMusic(MusicType::Common::Menu); });
+            menu->OnPreAppear().Subscribe(owner.lifetime(),
+                                          [] { PlayMusic(MusicType::Common::Menu); });
         for (auto* menu : root->GetComponentsInChildren<Lumoworks::MenuSystem::GamePlayMenu>(true))
             menu->OnPreAppear().Subscribe(owner.lifetime(),
                                           [] { PlayMusic(MusicType::Common::GamePlay); });

@@ -64,7 +64,8 @@ AudioClipRef ParseWav(const std::string& name, const std::string& bytes, std::st
         at = body + size + (size & 1);
     }
     if (format != 1) return Fail(error, "not PCM");
-    if (channels == 0 || rate == 0 || rate > 192000) return Fail(error, "bad channel count or rate");
+    if (channels == 0 || rate == 0 || rate > 192000)
+        return Fail(error, "bad channel count or rate");
     if (bits != 8 && bits != 16) return Fail(error, "not 8 or 16 bits per sample");
     if (!data) return Fail(error, "no data chunk");
 

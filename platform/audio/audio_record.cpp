@@ -52,9 +52,8 @@ const std::vector<AudioSource*>& AudioRecord::sources() {
 }
 
 void AudioRecord::Add(const AudioSource& source, AudioAction action, const std::string& clip) {
-    S().played.Add({action, source.name(), clip,
-                    engine::Time::unscaledTimeAsDouble(), engine::Time::frameCount(),
-                    source.volume(), source.pitch()});
+    S().played.Add({action, source.name(), clip, engine::Time::unscaledTimeAsDouble(),
+                    engine::Time::frameCount(), source.volume(), source.pitch()});
 }
 
 void AudioRecord::AddSource(AudioSource* source) {

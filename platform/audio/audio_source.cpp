@@ -106,9 +106,11 @@ float AudioSource::audibleVolume() const {
 std::vector<Voice> AudioSource::voices() const {
     std::vector<Voice> out;
     if (paused_) return out;
-    if (hasMain_ && !Ended(main_, loop_)) out.push_back({main_.serial, main_.clip, time(), 1, loop_});
+    if (hasMain_ && !Ended(main_, loop_))
+        out.push_back({main_.serial, main_.clip, time(), 1, loop_});
     for (const auto& p : oneShots_)
-        if (!Ended(p, false)) out.push_back({p.serial, p.clip, PositionNow(p), p.volumeScale, false});
+        if (!Ended(p, false))
+            out.push_back({p.serial, p.clip, PositionNow(p), p.volumeScale, false});
     return out;
 }
 

@@ -14,10 +14,10 @@ namespace audio {
 
 // One clip sounding on a source, as the device mixer reads it.
 struct Voice {
-    uint64_t serial;        // unique per play
+    uint64_t serial;  // unique per play
     AudioClipRef clip;
-    double position;        // seconds into the clip now
-    float volumeScale;      // 1 for the source's clip, the one-shot's scale otherwise
+    double position;    // seconds into the clip now
+    float volumeScale;  // 1 for the source's clip, the one-shot's scale otherwise
     bool loops;
 };
 

@@ -17,8 +17,8 @@ void VoiceMixer::Mix(float* out, int frames) {
                 voice.serial, Cursor{voice.position * voice.clip->frequency, true});
             Cursor& cursor = it->second;
             cursor.seen = true;
-            const double step = static_cast<double>(voice.clip->frequency) / frequency_ *
-                                source->pitch();
+            const double step =
+                static_cast<double>(voice.clip->frequency) / frequency_ * source->pitch();
             const double count = static_cast<double>(samples.size());
             const float scale = gain * voice.volumeScale / 32768.0f;
             for (int i = 0; i < frames; ++i) {
@@ -29,7 +29,8 @@ void VoiceMixer::Mix(float* out, int frames) {
                 const auto at = static_cast<size_t>(cursor.sample);
                 const auto frac = static_cast<float>(cursor.sample - static_cast<double>(at));
                 const float a = samples[at];
-                const float b = at + 1 < samples.size() ? samples[at + 1] : (voice.loops ? samples[0] : 0);
+                const float b =
+                    at + 1 < samples.size() ? samples[at + 1] : (voice.loops ? samples[0] : 0);
                 out[i] += (a + (b - a) * frac) * scale;
                 cursor.sample += step;
             }

@@ -13,7 +13,8 @@ std::string TrimmedName(std::string_view name) {
     return std::string(name);
 }
 
-std::vector<std::pair<std::string, std::string>> NameEntries(const std::vector<NameClass>& classes) {
+std::vector<std::pair<std::string, std::string>> NameEntries(
+    const std::vector<NameClass>& classes) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& c : classes)
         for (const auto& [constant, value] : c.constants)

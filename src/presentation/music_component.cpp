@@ -174,17 +174,17 @@ void MusicComponent::FadeIn(float duration, bool fromStart) {
     tween::Tweens::Kill(*source);
     tween::DOFade(source, previousVolume, duration)
         .OnStart([self = engine::Ref<MusicComponent>(this), source, fromStart] {
-        if (self) self->awaitingStart = false;
-        if (source->isPlaying()) return;
-        if (fromStart) {
-            source->SetVolume(0);
-            source->Play();
-        } else if (std::abs(source->time()) < kStartEpsilon) {
-            source->Play();
-        } else {
-            source->UnPause();
-        }
-    });
+            if (self) self->awaitingStart = false;
+            if (source->isPlaying()) return;
+            if (fromStart) {
+                source->SetVolume(0);
+                source->Play();
+            } else if (std::abs(source->time()) < kStartEpsilon) {
+                source->Play();
+            } else {
+                source->UnPause();
+            }
+        });
 }
 
 void MusicComponent::Awake() {

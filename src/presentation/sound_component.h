@@ -45,7 +45,8 @@ class SoundComponent : public engine::Component {
     SoundComponent& SetRandomPitch(float minPitch, float maxPitch);
     SoundComponent& SetRandomVolume(float minVolume, float maxVolume);
     // End every fade of the source first.
-    SoundComponent& FadeToVolume(float value, float duration, std::function<void()> onComplete = {});
+    SoundComponent& FadeToVolume(float value, float duration,
+                                 std::function<void()> onComplete = {});
     SoundComponent& FadeToPitch(float value, float duration, std::function<void()> onComplete = {});
 
     // Nothing while sound is off; over a playing source, the clip once more as a one-shot.

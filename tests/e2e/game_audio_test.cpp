@@ -15,6 +15,10 @@
 #include "flow/game_service.h"
 #include "flow/level_service.h"
 #include "game_content_fixture.h"
+#include "presentation/music_component.h"
+#include "presentation/music_service.h"
+#include "presentation/sound_component.h"
+#include "presentation/sound_service.h"
 #include "support/recording_framework_handler.h"
 #include "tools/game_bot.h"
 
@@ -63,6 +67,29 @@ class GameAudioTest : public testsupport::GameContentTest {
     tools::GameBot bot;
 };
 
+TEST_F(GameAudioTest, TheGameSceneCarriesEverySoundTheButtonsAndItsEventsPlayWithItsClip) {
+    using Lumoworks::MusicSystem::MusicService;
+    using Lumoworks::SoundSystem::SoundService;
+    StartFrom(content::kMainScenePath);
+    ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
+    auto* sounds = Lumo::GetService<SoundService>();
+    ASSERT_TRUE(sounds);
+    for (const char* name : {"ButtonDown", "ButtonUp", "ButtonTap", "ButtonInactive",
+                             "ButtonEnabled", "ButtonDisabled", "Confetti", "LumoReach"}) {
+        ASSERT_TRUE(sounds->Has(name)) << name;
+        const auto& clips = sounds->Get(name)->Clips();
+        ASSERT_EQ(clips.size(), 1u) << name;
+        EXPECT_GT(clips.front()->length(), 0.01) << name;
+    }
+    auto* music = Lumo::GetService<MusicService>();
+    ASSERT_TRUE(music);
+    for (const char* name : {"Menu", "GamePlay"}) {
+        ASSERT_TRUE(music->Has(name)) << name;
+        EXPECT_TRUE(music->Get(name)->Persist()) << name;
+        EXPECT_GT(music->Get(name)->Clips().at(0)->length(), 2.0) << name;
+    }
+}
+
 TEST_F(GameAudioTest, MenuPlaysWithTheHomeMenuAndGamePlayCrossFadesInAtTheLevelStart) {
     StartFrom(content::kMainScenePath);
     ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
@@ -103,7 +130,8 @@ TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithThe
     ASSERT_TRUE(RunUntil([] { return InState(GameState::Playing); }, 3000));
     AudioSource* menu = SourcesNamed("MenuMusic").front();
     AudioSource* play = SourcesNamed("GamePlayMusic").front();
-    const int level = Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber();
+    const int level =
+        Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber();
     // The bot wins the level and collects the reward; the game scene reloads into the next one.
     ASSERT_TRUE(RunUntil(
         [level] {
@@ -113,7 +141,8 @@ TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithThe
         },
         6000));
     const int reloaded = engine::Time::frameCount();
-    ASSERT_TRUE(RunUntil([&] { return FrameOf(AudioAction::Play, "Menu", reloaded - 5) >= 0; }, 120));
+    ASSERT_TRUE(
+        RunUntil([&] { return FrameOf(AudioAction::Play, "Menu", reloaded - 5) >= 0; }, 120));
     World::RunFrames(1);
     EXPECT_EQ(SourcesNamed("MenuMusic"), std::vector<AudioSource*>{menu});
     EXPECT_EQ(SourcesNamed("GamePlayMusic"), std::vector<AudioSource*>{play});

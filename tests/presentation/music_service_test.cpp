@@ -119,8 +119,8 @@ TEST_F(MusicServiceTest, PlayingAnotherTrackCrossFadesOverOneSecondFrameByFrame)
 TEST_F(MusicServiceTest, PlayWhileMusicIsOffWaitsAndMusicOnFadesItInFromTheStart) {
     auto* menu = Track("Menu");
     service->SetIsMusicEnabled(false);
-    EXPECT_FALSE(Lumoworks::SaveSystem::SaveService::Get<bool>("Lumo.MusicService.IsMusicEnabled",
-                                                               true));
+    EXPECT_FALSE(
+        Lumoworks::SaveSystem::SaveService::Get<bool>("Lumo.MusicService.IsMusicEnabled", true));
     service->Play("Menu");
     World::RunFrames(90);
     EXPECT_FALSE(Playing(menu));

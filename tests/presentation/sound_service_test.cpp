@@ -139,8 +139,8 @@ TEST_F(SoundServiceTest, SoundOffStopsEverySoundAndOnLeavesThemStopped) {
     EXPECT_FALSE(b->AudioSource()->isPaused());
     EXPECT_FALSE(service->IsSoundEnabled());
     EXPECT_FALSE(a->IsSoundEnabled());
-    EXPECT_FALSE(Lumoworks::SaveSystem::SaveService::Get<bool>("Lumo.SoundService.IsSoundEnabled",
-                                                               true));
+    EXPECT_FALSE(
+        Lumoworks::SaveSystem::SaveService::Get<bool>("Lumo.SoundService.IsSoundEnabled", true));
     // While off, nothing plays or resumes.
     a->Play();
     service->Play("B");
@@ -248,7 +248,8 @@ TEST_F(SoundServiceTest, ASoundIsRegisteredWhileEnabledUnlessItOptsOut) {
 TEST_F(SoundServiceTest, TheEditorOffersEveryCommonNameUnderItsClass) {
     const auto names = SoundType::GetSoundNames();
     ASSERT_EQ(names.size(), 14u);
-    EXPECT_EQ(names.front(), (std::pair<std::string, std::string>{"Common/ButtonDown", "ButtonDown"}));
+    EXPECT_EQ(names.front(),
+              (std::pair<std::string, std::string>{"Common/ButtonDown", "ButtonDown"}));
     EXPECT_EQ(names.back(), (std::pair<std::string, std::string>{"Common/Unlock", "Unlock"}));
     for (const auto& [label, value] : names)
         EXPECT_EQ(label, "Common/" + value);

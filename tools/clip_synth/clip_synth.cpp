@@ -52,8 +52,8 @@ void Tone(Samples& out, double start, double seconds, double f0, double f1, doub
         const double t = static_cast<double>(i) / kRate;
         const double f = f0 + (f1 - f0) * (t / seconds);
         phase += f / kRate;
-        const double env = std::min(1.0, t / attack) * std::exp(-t / decay) *
-                           std::min(1.0, (seconds - t) / 0.005);
+        const double env =
+            std::min(1.0, t / attack) * std::exp(-t / decay) * std::min(1.0, (seconds - t) / 0.005);
         const double v = triangle ? Triangle(phase) : std::sin(2 * kPi * phase);
         out[first + i] += gain * env * v;
     }
@@ -182,8 +182,8 @@ int main(int argc, char** argv) {
                     Write(folder, "ButtonInactive", Buzz()) &&
                     Write(folder, "ButtonEnabled", Blip(600, 1200)) &&
                     Write(folder, "ButtonDisabled", Blip(1200, 600)) &&
-                    Write(folder, "PopupAppear", Whoosh()) && Write(folder, "Confetti", Sparkle()) &&
-                    Write(folder, "LumoReach", Chime()) &&
+                    Write(folder, "PopupAppear", Whoosh()) &&
+                    Write(folder, "Confetti", Sparkle()) && Write(folder, "LumoReach", Chime()) &&
                     Write(folder, "Menu", Track(112, menuMelody, menuBass)) &&
                     Write(folder, "GamePlay", Track(150, playMelody, playBass));
     return ok ? 0 : 1;

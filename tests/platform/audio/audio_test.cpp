@@ -50,7 +50,9 @@ class AudioTest : public testsupport::WorldTest {
         return source;
     }
     // 60 frames a second of unscaled time.
-    static void RunSeconds(double seconds) { World::RunFrames(static_cast<int>(std::lround(seconds * 60))); }
+    static void RunSeconds(double seconds) {
+        World::RunFrames(static_cast<int>(std::lround(seconds * 60)));
+    }
 };
 
 TEST(WavTest, EncodedSamplesReadBackUnchanged) {
@@ -178,7 +180,7 @@ TEST_F(AudioTest, ValuesOutsideTheRangesAreClampedWithAWarning) {
         float value;
         float expected;
     } cases[] = {
-        {true, -0.5f, 0}, {true, 1.5f, 1}, {true, nan, 0}, {true, inf, 1}, {true, -inf, 0},
+        {true, -0.5f, 0}, {true, 1.5f, 1}, {true, nan, 0},  {true, inf, 1},  {true, -inf, 0},
         {false, -1, 0},   {false, 5, 3},   {false, nan, 0}, {false, inf, 3},
     };
     auto* source = Source("src", Clip("c", 1));
