@@ -1,6 +1,6 @@
-// The game's buttons are heard: each of the bot's taps in a headless run presses, releases and
-// taps in the audio record; the sound switch of the settings popup is kept in the save file and
-// the next run is silent.
+// The game's buttons are heard and felt: each of the bot's taps in a headless run presses, releases
+// and taps in the audio record and pulses; the sound switch of the settings popup is kept in the
+// save file and the next run is silent.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "flow/level_service.h"
+#include "haptics/haptics.h"
 #include "presentation/service_toggle_buttons.h"
 #include "presentation/sound_service.h"
 #include "presentation/sound_type.h"
@@ -85,6 +86,10 @@ TEST_F(GameButtonsTest, EachTapOfTheBotPressesReleasesAndTapsWhereItActs) {
     }
     EXPECT_EQ(heard[2].frame, started) << "the tap that starts the game";
     EXPECT_LT(heard[5].frame, reloaded);
+    int selections = 0;
+    for (const haptics::PlayedHaptic& p : haptics::Haptics::played())
+        selections += p.pattern == haptics::HapticPattern::Selection;
+    EXPECT_EQ(selections, 2) << "and each pulses";
 }
 
 TEST_F(GameButtonsTest, SoundTurnedOffInTheSettingsIsKeptAndTheNextRunIsSilent) {
