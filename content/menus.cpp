@@ -10,7 +10,9 @@
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
 #include "presentation/home_menu.h"
+#include "presentation/level_indicator_handler.h"
 #include "presentation/lumo_flow_handler.h"
+#include "presentation/settings_button_handler.h"
 
 namespace content {
 
@@ -66,16 +68,24 @@ void BuildMenus(engine::Transform* canvas) {
     auto* home = Menu<Lumoworks::MenuSystem::HomeMenu>("HomeMenu", canvas, GameState::Ready);
     // The player taps to play, over the level that has loaded behind the menu.
     home->autoStartGame = false;
-    home->backgroundButton = ui::Stretched("Background", home->transform())
-                                 ->gameObject()
-                                 ->AddComponent<engine::Image>()
-                                 ->gameObject()
-                                 ->AddComponent<engine::Button>();
+    home->backgroundButton = ui::GameButton(*ui::Stretched("Background", home->transform())
+                                                 ->gameObject()
+                                                 ->AddComponent<engine::Image>()
+                                                 ->gameObject());
     home->backgroundButton->GetComponent<engine::Image>()->SetColor(Color::clear());
     home->tapToPlayButton = ui::LabelledButton("TapToPlay", home->transform(), "TAP TO PLAY",
                                                {560, 140}, {0, -600}, kGreen);
 
-    Menu<Lumoworks::MenuSystem::GamePlayMenu>("GamePlayMenu", canvas, GameState::Playing);
+    auto* playing =
+        Menu<Lumoworks::MenuSystem::GamePlayMenu>("GamePlayMenu", canvas, GameState::Playing);
+    engine::Text* level = ui::Label("Level", playing->transform(), "", 56, {320, 90}, {-370, 820});
+    level->gameObject()->AddComponent<Lumoworks::UISystem::LevelIndicatorHandler>()->levelText =
+        level;
+    engine::Button* settings = ui::LabelledButton("Settings", playing->transform(), "SETTINGS",
+                                                  {240, 90}, {390, 820}, kGrey);
+    auto* opener =
+        settings->gameObject()->AddComponent<Lumoworks::UISystem::SettingsButtonHandler>();
+    OnClick(settings, *opener, [opener] { opener->OnSettingsButtonClick(); });
 
     auto* pause = Menu<Lumoworks::MenuSystem::PauseMenu>("PauseMenu", canvas, GameState::Paused);
     ui::CentredImage("Backdrop", pause->transform(), {1080, 1920}, kPanel);

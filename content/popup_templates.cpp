@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/toggle_switch.h"
 #include "content/ui_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
@@ -19,6 +20,7 @@
 #include "presentation/fade_panel_extension.h"
 #include "presentation/no_internet_popup.h"
 #include "presentation/reveal_popup.h"
+#include "presentation/service_toggle_buttons.h"
 #include "presentation/settings_popup.h"
 
 namespace content {
@@ -65,7 +67,7 @@ P* PopupFrame(GameObject& root, Vector2 cardSize, RectTransform*& card) {
 
 // The backdrop closes the popup when tapped.
 void CloseOnBackdrop(BasePopup* popup) {
-    auto* button = popup->background->gameObject()->AddComponent<engine::Button>();
+    engine::Button* button = ui::GameButton(*popup->background->gameObject());
     button->SetTransition(engine::Selectable::Transition::None);
     popup->backgroundButton = button;
 }
@@ -112,11 +114,18 @@ void BuildRevealPopup(GameObject& root) {
 }
 
 void BuildSettingsPopup(GameObject& root) {
+    using namespace Lumoworks::UISystem;
     RectTransform* card = nullptr;
-    auto* popup = PopupFrame<Lumoworks::PopupSystem::SettingsPopup>(root, {760, 620}, card);
+    auto* popup = PopupFrame<Lumoworks::PopupSystem::SettingsPopup>(root, {760, 980}, card);
     CloseOnBackdrop(popup);
-    Text("Title", card, "Settings", 76, {660, 120}, {0, 200});
-    auto* close = ui::LabelledButton("Close", card, "Close", {460, 150}, {0, -200}, kGoGreen);
+    Text("Title", card, "Settings", 76, {660, 120}, {0, 380});
+    Text("SoundLabel", card, "Sound", 52, {360, 90}, {-150, 200});
+    ui::ToggleSwitch<ToggleSoundButton>("SoundToggle", card, {200, 200});
+    Text("MusicLabel", card, "Music", 52, {360, 90}, {-150, 40});
+    ui::ToggleSwitch<ToggleMusicButton>("MusicToggle", card, {200, 40});
+    Text("HapticLabel", card, "Vibration", 52, {360, 90}, {-150, -120});
+    ui::ToggleSwitch<ToggleHapticButton>("HapticToggle", card, {200, -120});
+    auto* close = ui::LabelledButton("Close", card, "Close", {460, 150}, {0, -340}, kGoGreen);
     close->onClick().Subscribe(popup->lifetime(), [popup] { popup->Disappear(); });
 }
 

@@ -1,6 +1,7 @@
 #include "content/ui_builders.h"
 
 #include "engine/core/game_object.h"
+#include "presentation/default_button.h"
 
 namespace content::ui {
 
@@ -46,7 +47,13 @@ engine::Button* LabelledButton(const char* name, engine::Transform* parent, cons
                                engine::Vector2 size, engine::Vector2 offset, engine::Color color) {
     engine::Image* image = CentredImage(name, parent, size, color, offset);
     Label("Label", image->transform(), text, size.y * 0.45f, size);
-    return image->gameObject()->AddComponent<engine::Button>();
+    return GameButton(*image->gameObject());
+}
+
+engine::Button* GameButton(engine::GameObject& object) {
+    auto* button = object.AddComponent<engine::Button>();
+    object.AddComponent<Lumoworks::UISystem::DefaultButton>()->description = object.name();
+    return button;
 }
 
 }  // namespace content::ui

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_button.h"
@@ -21,7 +22,9 @@ engine::Image* CentredImage(const char* name, engine::Transform* parent, engine:
                             engine::Color color, engine::Vector2 offset = {0, 0});
 engine::Text* Label(const char* name, engine::Transform* parent, const std::string& text,
                     float fontSize, engine::Vector2 size, engine::Vector2 offset = {0, 0});
-// A coloured button with a centred label.
+// An engine button with the game button over it (sounds, a pulse, a log line) on the object.
+engine::Button* GameButton(engine::GameObject& object);
+// A coloured game button with a centred label.
 engine::Button* LabelledButton(const char* name, engine::Transform* parent, const std::string& text,
                                engine::Vector2 size, engine::Vector2 offset, engine::Color color);
 
