@@ -39,9 +39,14 @@ std::vector<Span> AxisSpans(float start, float length, float spriteSize, float l
         if (!tiled || middle <= 0) {
             spans.push_back({from, to, spriteFrom, spriteTo});
         } else {
-            const float tile = std::max(middle, (to - from) / kMaxTilesPerSide);
-            for (float a = from; a < to; a += tile) {
-                const float b = std::min(a + tile, to);
+            const float range = to - from;
+            // A rounding error past a whole number of tiles makes no sliver of one more.
+            const int count = static_cast<int>(std::clamp(
+                std::ceil(range / middle - 1e-4f), 1.0f, static_cast<float>(kMaxTilesPerSide)));
+            const float tile = count == kMaxTilesPerSide ? range / count : middle;
+            for (int i = 0; i < count; ++i) {
+                const float a = from + static_cast<float>(i) * tile;
+                const float b = i + 1 == count ? to : a + tile;
                 spans.push_back({a, b, spriteFrom, spriteFrom + middle * (b - a) / tile});
             }
         }
