@@ -26,8 +26,9 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-// The stencil takes the pixels a mask's shape covers at least half of.
-constexpr float kShapeCoverage = 0.5f;
+// The stencil takes the pixels a mask's shape covers whole: what a mask clips stays inside the
+// shape's smooth edge, and a hole inside a graphic of the same shape drawn over it.
+constexpr float kShapeCoverage = 0.99f;
 
 // Where the canvas's world space lands on the screen; nothing when it has no camera to be seen
 // through.

@@ -120,23 +120,40 @@ TEST_F(OnScreenLooksTest, TheLoadingLookStaysUntilTheLoadingPanelHidesBeforeTheH
     EXPECT_TRUE(hiding) << "the loading panel hides for the home menu";
 }
 
-// Halfway through the loading panel's hide before the home menu, once its coloured mark has faded
-// and before its background does: inside the iris's hole the screen is the scene's, around it the
-// panel's background.
+// While the loading panel is up, its coloured mark fills the iris's hole without a seam. Halfway
+// through its hide before the home menu, once the mark has faded and before the background does:
+// inside the hole the screen is the scene's, around it the panel's background.
 TEST_F(OnScreenLooksTest, TheLoadingIrisOpensAHoleOntoTheScene) {
     StartFrom(content::kBootstrapScenePath);
     const engine::Color background = LumoFrameworkSettings().LoadingScreenBackground();
+    auto isBackground = [&](Color32 c) { return Near(c, background); };
     Lumoworks::PanelSystem::LoadingPanel* panel = nullptr;
     Lumoworks::PanelSystem::MaskFadePanelExtension* iris = nullptr;
     render_gl::Pixels frame;
+    int closed = 0;
     for (int i = 0; i < 1500 && !iris; ++i) {
         frame = frames->Step();
         panel = engine::FindObjectOfType<Lumoworks::PanelSystem::LoadingPanel>();
-        if (!panel || !panel->IsDisappearing()) continue;
+        if (!panel) continue;
         auto* extension = panel->GetComponent<Lumoworks::PanelSystem::MaskFadePanelExtension>();
         ASSERT_NE(extension, nullptr);
-        if (extension->coloredLoadingImage->color().a <= 0) iris = extension;
+        if (!panel->IsDisappearing()) {
+            if (extension->coloredLoadingImage->color().a < 1 ||
+                extension->backgroundImage->color().a < 1)
+                continue;
+            // Around the mark, a little wider than it.
+            engine::Rect mark =
+                testsupport::ScreenBox(*extension->coloredLoadingImage->rectTransform());
+            mark = {mark.x - 4, mark.y - 4, mark.width + 8, mark.height + 8};
+            EXPECT_EQ(testsupport::CountPixels(frame, mark, isBackground),
+                      static_cast<int>(mark.width) * static_cast<int>(mark.height))
+                << "the closed iris, frame " << i;
+            ++closed;
+        } else if (extension->coloredLoadingImage->color().a <= 0) {
+            iris = extension;
+        }
     }
+    EXPECT_GT(closed, 0) << "the panel was seen up";
     ASSERT_NE(iris, nullptr) << "the loading panel hid";
     ASSERT_GE(iris->backgroundImage->color().a, 1.0f) << "the background has not begun to fade";
 
