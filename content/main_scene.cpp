@@ -9,6 +9,7 @@
 #include "engine/ui/ui_canvas_group.h"
 #include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_mask.h"
 #include "engine/ui/ui_rect_transform.h"
 #include "flow/scene_service.h"
 #include "framework/lumo_framework.h"
@@ -37,13 +38,21 @@ void BuildLoadingPanel(engine::Transform* canvas) {
     go->AddComponent<engine::Canvas>()->SetSortingOrder(100);
     go->AddComponent<engine::CanvasGroup>();
     const LumoFrameworkSettings& settings = LumoFramework::Settings();
-    auto* background = Stretched("Background", root)->gameObject()->AddComponent<engine::Image>();
-    background->SetColor(settings.LoadingScreenBackground());
+    // The iris: a hole of the loading mark's shape cut into the background, filled by the mark in
+    // the loading colour while the panel is up. Hiding grows both, the mark fading first, so the
+    // scene opens up through the hole; showing closes it again.
+    engine::Image* iris = CentredImage("Loading", root, {360, 360}, engine::Color::clear());
+    auto* cut = iris->gameObject()->AddComponent<engine::Mask>();
+    cut->SetCutOut(true);
+    cut->SetShowMaskGraphic(false);
+    // Around the hole, larger than the canvas at any aspect (its longer side is under 3000 units
+    // up to 1:4), so that it covers the panel whatever the hole's size.
+    constexpr float kCover = 6000;
+    auto* background = CentredImage("Background", iris->transform(), {kCover, kCover},
+                                    settings.LoadingScreenBackground());
     auto* mask = go->AddComponent<Lumoworks::PanelSystem::MaskFadePanelExtension>();
     mask->backgroundImage = background;
-    // The iris cuts nothing here (nothing draws masks), so it is not drawn: a disc in the panel's
-    // colour, grown to cover the screen by the last hide, would close over it in one frame.
-    mask->loadingImage = CentredImage("Loading", root, {360, 360}, engine::Color::clear());
+    mask->loadingImage = iris;
     mask->coloredLoadingImage = CentredImage("ColoredLoading", root, {360, 360}, {1, 1, 1, 0});
 
     const LoadingView view = BuildLoadingView(root);

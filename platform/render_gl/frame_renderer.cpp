@@ -1,6 +1,7 @@
 #include "render_gl/frame_renderer.h"
 
 #include "engine/render/camera.h"
+#include "render_gl/camera_stack.h"
 
 namespace render_gl {
 
@@ -34,8 +35,10 @@ void FrameRenderer::Draw() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky();
-    if (engine::Camera* camera = engine::Camera::main()) scene_.Draw(*camera);
-    ui_.Draw();
+    const std::vector<CameraPass> passes = CameraPasses(engine::Camera::main());
+    if (passes.front().camera) scene_.Draw(*passes.front().camera);
+    for (const CameraPass& pass : passes)
+        ui_.Draw(pass.canvases);
     // The meshes that are gone give back their buffers.
     meshes_.Prune();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One frame of what the headless model holds: a sky, the main camera's view of the scene, then
-// every canvas. Draws into whatever framebuffer is bound, over the screen's size.
+// One frame of what the headless model holds: a sky, then the camera stack of the main camera
+// (its view of the scene, the overlay cameras' canvases over it) and every canvas. Draws into
+// whatever framebuffer is bound, over the screen's size.
 
 #include <memory>
 

@@ -33,6 +33,7 @@ void main() {
 
 const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uFont;
+uniform float uAlphaCut;
 in vec2 vUv;
 in vec4 vColor;
 flat in float vKind;
@@ -58,7 +59,7 @@ void main() {
         color *= fill / max(coverage, 1e-3);
     }
     float alpha = vColor.a * coverage;
-    if (alpha <= 0.002) discard;
+    if (alpha <= uAlphaCut) discard;
     fragColor = vec4(color, alpha);
 }
 )";
@@ -121,7 +122,7 @@ void ShapeBatch::AddGlyph(const engine::Vector3 corners[4], const Glyph& glyph,
         Push(corners[i], uv[i], color, kGlyphKind);
 }
 
-void ShapeBatch::Draw(const engine::Matrix4x4& toClip, GLuint fontTexture) {
+void ShapeBatch::Draw(const engine::Matrix4x4& toClip, GLuint fontTexture, float alphaCut) {
     if (vertices_.empty() || !program_.valid()) {
         vertices_.clear();
         return;
@@ -129,6 +130,7 @@ void ShapeBatch::Draw(const engine::Matrix4x4& toClip, GLuint fontTexture) {
     program_.Use();
     program_.Set("uToClip", toClip);
     program_.Set("uFont", 0);
+    program_.Set("uAlphaCut", alphaCut);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, fontTexture);
     glBindVertexArray(vao_);

@@ -30,7 +30,9 @@ class ShapeBatch {
     void AddGlyph(const engine::Vector3 corners[4], const Glyph& glyph, engine::Color color);
 
     // Draws what was gathered through the matrix (world or screen to clip space) and empties.
-    void Draw(const engine::Matrix4x4& toClip, GLuint fontTexture);
+    // Pixels whose alpha (colour times coverage) is no more than the cut are left out.
+    static constexpr float kAlphaCut = 0.002f;
+    void Draw(const engine::Matrix4x4& toClip, GLuint fontTexture, float alphaCut = kAlphaCut);
 
   private:
     struct Vertex {

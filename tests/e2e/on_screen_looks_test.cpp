@@ -1,6 +1,7 @@
 // The game's own looks as a player sees them, drawn offscreen: the loading bar fills its track in
 // the fill colour with the shine inside the track, the loading look stays over the hand-over to
-// the game, and the flying reward pieces are gold coins.
+// the game, the loading panel's iris opens onto the scene, and the flying reward pieces are gold
+// coins.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "framework/loading/ui_handler.h"
 #include "framework/lumo_framework_settings.h"
 #include "game_content_fixture.h"
+#include "presentation/fade_panel_extension.h"
 #include "presentation/loading_panel.h"
+#include "presentation/mask_fade_panel_extension.h"
 #include "support/offscreen_frames.h"
 #include "support/screen_pixels.h"
 
@@ -115,6 +118,78 @@ TEST_F(OnScreenLooksTest, TheLoadingLookStaysUntilTheLoadingPanelHidesBeforeTheH
     }
     EXPECT_TRUE(handedOver) << "the game's scenes took over";
     EXPECT_TRUE(hiding) << "the loading panel hides for the home menu";
+}
+
+// While the loading panel is up, its coloured mark fills the iris's hole without a seam. Halfway
+// through its hide before the home menu, once the mark has faded and before the background does:
+// inside the hole the screen is the scene's, around it the panel's background.
+TEST_F(OnScreenLooksTest, TheLoadingIrisOpensAHoleOntoTheScene) {
+    StartFrom(content::kBootstrapScenePath);
+    const engine::Color background = LumoFrameworkSettings().LoadingScreenBackground();
+    auto isBackground = [&](Color32 c) { return Near(c, background); };
+    Lumoworks::PanelSystem::LoadingPanel* panel = nullptr;
+    Lumoworks::PanelSystem::MaskFadePanelExtension* iris = nullptr;
+    render_gl::Pixels frame;
+    int closed = 0;
+    for (int i = 0; i < 1500 && !iris; ++i) {
+        frame = frames->Step();
+        panel = engine::FindObjectOfType<Lumoworks::PanelSystem::LoadingPanel>();
+        if (!panel) continue;
+        auto* extension = panel->GetComponent<Lumoworks::PanelSystem::MaskFadePanelExtension>();
+        ASSERT_NE(extension, nullptr);
+        if (!panel->IsDisappearing()) {
+            if (extension->coloredLoadingImage->color().a < 1 ||
+                extension->backgroundImage->color().a < 1)
+                continue;
+            // Around the mark, a little wider than it.
+            engine::Rect mark =
+                testsupport::ScreenBox(*extension->coloredLoadingImage->rectTransform());
+            mark = {mark.x - 4, mark.y - 4, mark.width + 8, mark.height + 8};
+            EXPECT_EQ(testsupport::CountPixels(frame, mark, isBackground),
+                      static_cast<int>(mark.width) * static_cast<int>(mark.height))
+                << "the closed iris, frame " << i;
+            ++closed;
+        } else if (extension->coloredLoadingImage->color().a <= 0) {
+            iris = extension;
+        }
+    }
+    EXPECT_GT(closed, 0) << "the panel was seen up";
+    ASSERT_NE(iris, nullptr) << "the loading panel hid";
+    ASSERT_GE(iris->backgroundImage->color().a, 1.0f) << "the background has not begun to fade";
+
+    const engine::Rect hole = testsupport::ScreenBox(*iris->loadingImage->rectTransform());
+    const engine::Vector2 centre = hole.center();
+    const float radius = hole.width / 2;
+    // What the screen shows without the panel.
+    auto* canvas = panel->GetComponent<engine::Canvas>();
+    canvas->SetEnabled(false);
+    const render_gl::Pixels scene = frames->Redraw();
+    canvas->SetEnabled(true);
+    // The caption and the bar stay over the hole until later.
+    const engine::Rect view = testsupport::ScreenBox(
+        *panel->GetComponentInChildren<Lumoworks::PanelSystem::FadePanelExtension>()
+             ->RectTransform());
+
+    int inside = 0, outside = 0, sceneDiffers = 0;
+    for (int y = 0; y < frame.height; y += 5)
+        for (int x = 0; x < frame.width; x += 5) {
+            const float d = (engine::Vector2(float(x), float(y)) - centre).magnitude();
+            const Color32 seen = testsupport::PixelAt(frame, x, y);
+            const Color32 under = testsupport::PixelAt(scene, x, y);
+            if (d < radius * 0.9f && !view.Contains({float(x), float(y)})) {
+                ++inside;
+                EXPECT_TRUE(std::abs(seen.r - under.r) <= 3 && std::abs(seen.g - under.g) <= 3 &&
+                            std::abs(seen.b - under.b) <= 3)
+                    << "the scene at " << x << ", " << y;
+            } else if (d > radius * 1.1f) {
+                ++outside;
+                EXPECT_TRUE(Near(seen, background)) << "the background at " << x << ", " << y;
+                sceneDiffers += !Near(under, background);
+            }
+        }
+    EXPECT_GT(inside, 100) << "the hole is open, radius " << radius;
+    EXPECT_GT(outside, 20) << "the hole is smaller than the screen, radius " << radius;
+    EXPECT_GT(sceneDiffers, outside / 2) << "the background covers a scene that looks otherwise";
 }
 
 TEST_F(OnScreenLooksTest, ARewardPieceIsAGoldCoinWithARimAndAMark) {

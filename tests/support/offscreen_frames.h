@@ -23,6 +23,11 @@ class OffscreenFrames {
         engine::World::Step();
         return display_->ReadFrame();
     }
+    // Draws the frame as it is now again, without stepping the world.
+    render_gl::Pixels Redraw() {
+        display_->Render();
+        return display_->ReadFrame();
+    }
 
   private:
     std::unique_ptr<render_gl::Display> display_;

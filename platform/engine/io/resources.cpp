@@ -94,6 +94,16 @@ SpriteRef Resources::LoadSprite(const std::string& name) {
         };
         readPair("size", sprite->size);
         readPair("pivot", sprite->pivot);
+        if (auto it = doc->find("border"); it != doc->end() && it->is_array() && it->size() == 4) {
+            float sides[4];
+            bool valid = true;
+            for (size_t i = 0; i < 4 && valid; ++i) {
+                auto side = json_number::Float((*it)[i]);
+                valid = side && *side >= 0;
+                if (valid) sides[i] = *side;
+            }
+            if (valid) sprite->border = {sides[0], sides[1], sides[2], sides[3]};
+        }
     }
     return sprite;
 }

@@ -18,6 +18,9 @@ struct Sprite {
     Vector2 size{100, 100};
     Vector2 pivot{0.5f, 0.5f};
     Color tint = Color::white();
+    // The nine-slice border, in the sprite's units: left, bottom, right, top (x, y, z, w).
+    Vector4 border;
+    bool hasBorder() const { return border.sqrMagnitude() > 0; }
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -43,8 +46,9 @@ class Resources {
     static std::optional<nlohmann::json> LoadJson(const std::string& name);
     static TextAssetRef LoadText(const std::string& name);
 
-    // A sprite by name: its document when there is one ({"size":[w,h],"pivot":[x,y]}),
-    // else a plain sprite of that name. Nothing for an empty name.
+    // A sprite by name: its document when there is one ({"size":[w,h],"pivot":[x,y],
+    // "border":[left,bottom,right,top]}, a border of four numbers none negative), else a plain
+    // sprite of that name. Nothing for an empty name.
     static SpriteRef LoadSprite(const std::string& name);
 
     // Documents read from files are kept for later loads; this drops them.

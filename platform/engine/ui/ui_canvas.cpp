@@ -11,6 +11,7 @@
 #include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_mask.h"
 #include "engine/ui/ui_rect_transform.h"
 
 namespace engine {
@@ -24,16 +25,34 @@ bool ParentsCanvasesEnabled(const Transform* transform) {
     return true;
 }
 
-void CollectGraphics(Transform* transform, bool start, std::vector<Graphic*>& out) {
+// Walks the batch's graphics in draw order; `clip` is the innermost clip over the object, and
+// clips are gathered only into a list that is given one.
+void CollectGraphics(Transform* transform, bool start, int clip, std::vector<Graphic*>* graphics,
+                     Canvas::DrawList* list) {
     GameObject* object = transform->gameObject();
     if (!object->activeSelf() || !object->alive()) return;
     if (!start)
         if (Canvas* nested = object->GetComponent<Canvas>())
             if (!nested->enabled() || nested->overrideSorting()) return;
-    for (Graphic* g : object->GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
+    const Mask* mask = nullptr;
+    if (list)
+        if (const Mask* m = object->GetComponent<Mask>(); m && m->enabled()) mask = m;
+    const Graphic* shape = nullptr;
+    for (const auto& component : object->components()) {
+        Graphic* g = component->alive() ? ComponentCast<Graphic>(component.get()) : nullptr;
+        if (!g || !g->enabled()) continue;
+        if (graphics) graphics->push_back(g);
+        if (!list) continue;
+        const bool isShape = mask && !shape;
+        if (isShape) shape = g;
+        list->entries.push_back({g, clip, !isShape || mask->showMaskGraphic()});
+    }
+    if (shape) {
+        list->clips.push_back({mask, shape, clip});
+        clip = static_cast<int>(list->clips.size()) - 1;
+    }
     for (Transform* child : transform->children())
-        CollectGraphics(child, false, out);
+        CollectGraphics(child, false, clip, graphics, list);
 }
 }  // namespace
 
@@ -188,8 +207,14 @@ std::vector<Canvas*> Canvas::SortingCanvasesInDrawOrder() {
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;
-    CollectGraphics(transform(), true, out);
+    CollectGraphics(transform(), true, -1, &out, nullptr);
     return out;
+}
+
+void Canvas::CollectDrawList(DrawList& out) const {
+    out.entries.clear();
+    out.clips.clear();
+    CollectGraphics(transform(), true, -1, nullptr, &out);
 }
 
 }  // namespace engine

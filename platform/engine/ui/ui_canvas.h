@@ -15,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Graphic;
+class Mask;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -53,6 +54,27 @@ class Canvas : public Component {
     // This batch's enabled graphics on active objects, bottom first: parents before children,
     // earlier siblings before later ones.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
+
+    // The same graphics, each with the masks that clip it (see Mask).
+    struct DrawList {
+        struct Clip {
+            const Mask* mask;
+            const Graphic* shape;
+            // The clip this one is inside; -1 for none.
+            int parent;
+        };
+        struct Entry {
+            Graphic* graphic;
+            // The innermost clip over the graphic; -1 for none.
+            int clip;
+            // False for a mask's graphic that only clips.
+            bool drawn;
+        };
+        std::vector<Entry> entries;
+        std::vector<Clip> clips;
+    };
+    // Fills the list, reusing its storage.
+    void CollectDrawList(DrawList& out) const;
 
     // Fits every root canvas to the screen and rebuilds its layout when marked for a rebuild
     // (done every frame).

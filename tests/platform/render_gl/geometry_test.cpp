@@ -1,5 +1,5 @@
-// What the backend works out on the processor: the filled part of an image, the shape a sprite
-// is drawn as, and the normals of uploaded meshes.
+// What the backend works out on the processor: the filled part of an image, the pieces of sliced
+// and tiled images, the shape a sprite is drawn as, and the normals of uploaded meshes.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/render/mesh.h"
 #include "render_gl/image_fill.h"
+#include "render_gl/image_slices.h"
 #include "render_gl/mesh_cache.h"
 #include "render_gl/shape_sprites.h"
 
@@ -153,6 +154,69 @@ TEST(ImageFill, EachMethodAndOriginFillsFromItsStart) {
         if (c.area > 0) EXPECT_TRUE(Covers(t, at(c.inside))) << c.name;
         EXPECT_FALSE(Covers(t, at(c.outside))) << c.name;
     }
+}
+
+TEST(ImageSlices, BordersKeepTheirSizeTheMiddleStretchesOrTilesAndTooWideBordersShrink) {
+    struct Span {
+        float from, to, spriteFrom, spriteTo;
+    };
+    struct Case {
+        std::string name;
+        float width;
+        // Left and right border of a sprite 40 wide (and 40 high, without top and bottom).
+        float left, right;
+        bool tiled;
+        std::vector<Span> spans;
+    };
+    const std::vector<Case> cases = {
+        {"sliced", 100, 10, 15, false, {{0, 10, -20, -10}, {10, 85, -10, 5}, {85, 100, 5, 20}}},
+        {"sliced narrower than its borders", 10, 10, 15, false, {{0, 4, -20, -10}, {4, 10, 5, 20}}},
+        {"borders wider than the sprite: its middle column stretches",
+         100,
+         30,
+         30,
+         false,
+         {{0, 20, -20, 0}, {20, 80, 0, 0}, {80, 100, 0, 20}}},
+        {"tiled", 100, 0, 0, true, {{0, 40, -20, 20}, {40, 80, -20, 20}, {80, 100, -20, 0}}},
+        {"tiled with borders",
+         60,
+         10,
+         10,
+         true,
+         {{0, 10, -20, -10}, {10, 30, -10, 10}, {30, 50, -10, 10}, {50, 60, 10, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Sprite sprite;
+        sprite.size = {40, 40};
+        sprite.border = {c.left, 0, c.right, 0};
+        const std::vector<render_gl::SpritePiece> pieces =
+            render_gl::SlicePieces(Rect(0, 0, c.width, 40), sprite, c.tiled);
+        ASSERT_EQ(pieces.size(), c.spans.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            SCOPED_TRACE(i);
+            const render_gl::SpritePiece& p = pieces[i];
+            EXPECT_NEAR(p.rect.xMin(), c.spans[i].from, 1e-4f);
+            EXPECT_NEAR(p.rect.xMax(), c.spans[i].to, 1e-4f);
+            EXPECT_NEAR(p.sprite.xMin(), c.spans[i].spriteFrom, 1e-4f);
+            EXPECT_NEAR(p.sprite.xMax(), c.spans[i].spriteTo, 1e-4f);
+            EXPECT_EQ(p.rect.y, 0);
+            EXPECT_EQ(p.rect.height, 40);
+            EXPECT_EQ(p.sprite.y, -20);
+            EXPECT_EQ(p.sprite.height, 40);
+        }
+    }
+}
+
+TEST(ImageSlices, TilesGrowPastTheirLimitAndEveryTileShowsTheWholeSpriteButTheLast) {
+    engine::Sprite sprite;
+    sprite.size = {1, 1};
+    const std::vector<render_gl::SpritePiece> pieces =
+        render_gl::SlicePieces(Rect(0, 0, 1e5f, 1), sprite, true);
+    ASSERT_EQ(pieces.size(), static_cast<size_t>(render_gl::kMaxTilesPerSide));
+    EXPECT_NEAR(pieces.back().rect.xMax(), 1e5f, 1);
+    for (const render_gl::SpritePiece& p : pieces)
+        EXPECT_NEAR(p.sprite.width, 1, 1e-3f);
 }
 
 TEST(ShapeSprites, RoundThingsAreCirclesOtherSpritesRoundedBoxesNoSpriteARectangle) {

@@ -1,4 +1,5 @@
-// Sprites take their size and pivot from their JSON asset when it gives them as pairs of numbers.
+// Sprites take their size and pivot from their JSON asset when it gives them as pairs of numbers,
+// and their border when it gives four numbers, none negative.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,28 @@ TEST_F(ResourcesTest, ASpriteKeepsItsDefaultSizeForAPairThatIsNotTwoFloats) {
         const engine::SpriteRef sprite = engine::Resources::LoadSprite("Icon");
         EXPECT_EQ(sprite->size, c.expected);
         EXPECT_EQ(sprite->pivot, engine::Vector2(0, 1));
+    }
+}
+
+TEST_F(ResourcesTest, ASpriteTakesOnlyABorderOfFourNumbersNoneNegative) {
+    struct Case {
+        json border;
+        engine::Vector4 expected;
+    };
+    const std::vector<Case> cases = {
+        {json::array({1, 2, 3, 4.5}), {1, 2, 3, 4.5f}},
+        {json::array({0, 0, 0, 0}), {}},
+        {json::array({1, 2, -3, 4}), {}},
+        {json::array({1, 2, 3}), {}},
+        {json::array({1, 2, 3, "4"}), {}},
+        {json(12), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.border.dump());
+        engine::Resources::Register("Frame", {{"border", c.border}});
+        const engine::SpriteRef sprite = engine::Resources::LoadSprite("Frame");
+        EXPECT_EQ(sprite->border, c.expected);
+        EXPECT_EQ(sprite->hasBorder(), c.expected.sqrMagnitude() > 0);
     }
 }
 

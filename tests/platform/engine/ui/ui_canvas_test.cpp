@@ -10,6 +10,8 @@
 #include "engine/ui/ui_canvas_group.h"
 #include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_mask.h"
+#include "engine/ui/ui_text.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -178,6 +180,68 @@ TEST_F(CanvasTest, GraphicsInDrawOrderStopAtDisabledAndSeparatelySortedCanvases)
     EXPECT_EQ(ownCanvas->GraphicsInDrawOrder(), (List{ownImage}));
     front->transform()->SetAsFirstSibling();
     EXPECT_EQ(canvas->GraphicsInDrawOrder(), (List{front, back, icon}));
+}
+
+TEST_F(CanvasTest, TheDrawListGivesEachGraphicTheMasksOverIt) {
+    Canvas* canvas = MakeCanvas();
+    auto image = [](const char* name, engine::Transform* parent) {
+        return MakeRect(name, parent)->gameObject()->AddComponent<engine::Image>();
+    };
+    engine::Image* outer = image("outer", canvas->transform());
+    auto* outerMask = outer->gameObject()->AddComponent<engine::Mask>();
+    engine::Image* inner = image("inner", outer->transform());
+    auto* innerMask = inner->gameObject()->AddComponent<engine::Mask>();
+    innerMask->SetShowMaskGraphic(false);
+    engine::Image* deep = image("deep", inner->transform());
+    engine::Image* beside = image("beside", outer->transform());
+    // A mask whose object has no enabled graphic clips nothing.
+    engine::Image* unshaped = image("unshaped", canvas->transform());
+    unshaped->gameObject()->AddComponent<engine::Mask>();
+    unshaped->SetEnabled(false);
+    engine::Image* free = image("free", unshaped->transform());
+    // Nor does a disabled one; a text's shape clips as an image's does.
+    engine::Image* off = image("off", canvas->transform());
+    off->gameObject()->AddComponent<engine::Mask>()->SetEnabled(false);
+    engine::Image* underOff = image("underOff", off->transform());
+    auto* label = MakeRect("label", canvas->transform())->gameObject()->AddComponent<engine::Text>();
+    auto* labelMask = label->gameObject()->AddComponent<engine::Mask>();
+    engine::Image* underLabel = image("underLabel", label->transform());
+
+    Canvas::DrawList list;
+    list.clips.push_back({});  // the list is filled afresh
+    canvas->CollectDrawList(list);
+    struct Seen {
+        const engine::Graphic* graphic;
+        int clip;
+        bool drawn;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    for (const auto& e : list.entries)
+        seen.push_back({e.graphic, e.clip, e.drawn});
+    EXPECT_EQ(seen, (std::vector<Seen>{{outer, -1, true},
+                                       {inner, 0, false},
+                                       {deep, 1, true},
+                                       {beside, 0, true},
+                                       {free, -1, true},
+                                       {off, -1, true},
+                                       {underOff, -1, true},
+                                       {label, -1, true},
+                                       {underLabel, 2, true}}));
+    ASSERT_EQ(list.clips.size(), 3u);
+    EXPECT_EQ(list.clips[0].mask, outerMask);
+    EXPECT_EQ(list.clips[0].shape, outer);
+    EXPECT_EQ(list.clips[0].parent, -1);
+    EXPECT_EQ(list.clips[1].mask, innerMask);
+    EXPECT_EQ(list.clips[1].shape, inner);
+    EXPECT_EQ(list.clips[1].parent, 0);
+    EXPECT_EQ(list.clips[2].mask, labelMask);
+    EXPECT_EQ(list.clips[2].shape, label);
+    // The graphics are those the canvas draws, in the same order.
+    std::vector<engine::Graphic*> graphics;
+    for (const auto& e : list.entries)
+        graphics.push_back(e.graphic);
+    EXPECT_EQ(graphics, canvas->GraphicsInDrawOrder());
 }
 
 TEST_F(CanvasTest, CanvasWithoutARectTransformIsReported) {
