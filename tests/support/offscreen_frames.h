@@ -23,6 +23,12 @@ class OffscreenFrames {
         engine::World::Step();
         return display_->ReadFrame();
     }
+    // Draws the world as it stands, without running a frame, and reads it back.
+    render_gl::Pixels Draw() {
+        display_->Render();
+        return display_->ReadFrame();
+    }
+    const render_gl::Display& display() const { return *display_; }
 
   private:
     std::unique_ptr<render_gl::Display> display_;
