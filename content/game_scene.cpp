@@ -5,6 +5,7 @@
 #include "content/game_audio.h"
 #include "content/menus.h"
 #include "content/popup_templates.h"
+#include "content/quality_services.h"
 #include "content/scenes.h"
 #include "content/tutorial_templates.h"
 #include "core/application_service.h"
@@ -128,6 +129,7 @@ void BuildGameScene(engine::Scene& scene) {
     services->AddComponent<Lumoworks::DataSystem::DataService>();
     services->AddComponent<Lumoworks::Services::ScoreService>();
     services->AddComponent<Lumoworks::GameSystem::GameService>();
+    BuildQualityServices();
 
     auto* levels = GameObject::Create("LevelService");
     auto* levelService = levels->AddComponent<Lumoworks::LevelSystem::LevelService>();

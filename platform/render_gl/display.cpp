@@ -59,8 +59,9 @@ void Display::PollEvents() {
 }
 
 void Display::Render() {
-    target_->Bind();
+    frame_.Bind(*target_);
     renderer_->Draw();
+    frame_.Resolve(*target_);
     panel_->Update();
 }
 

@@ -11,6 +11,7 @@
 #include "render_gl/frame_renderer.h"
 #include "render_gl/input_mapping.h"
 #include "render_gl/offscreen_target.h"
+#include "render_gl/quality_frame.h"
 #include "render_gl/window.h"
 
 namespace render_gl {
@@ -28,6 +29,7 @@ class Display {
     bool offscreen() const { return window_->hidden(); }
     DebugPanel& debugPanel() { return *panel_; }
     const FrameRenderer& renderer() const { return *renderer_; }
+    const QualityFrame& qualityFrame() const { return frame_; }
 
     // Before each frame: the pending events go to the game (and to the debug panel when open).
     void PollEvents();
@@ -48,7 +50,9 @@ class Display {
     void FollowWindowSize();
 
     std::unique_ptr<Window> window_;
+    // The window's size: what is shown and read back, whatever size the frame is drawn at.
     std::unique_ptr<OffscreenTarget> target_;
+    QualityFrame frame_;
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<DebugPanel> panel_;
     InputMapper input_;

@@ -7,8 +7,29 @@
 
 namespace render_gl {
 
-OffscreenTarget::OffscreenTarget(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
+namespace {
+
+// Colour or depth storage of the target's size, multisampled when asked.
+void Storage(GLenum format, int samples, int width, int height) {
+    if (samples > 0)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+}
+
+}  // namespace
+
+int OffscreenTarget::SupportedSamples(int samples) {
+    if (samples <= 0) return 0;
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::min(samples, static_cast<int>(most));
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height, int samples)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      samples_(SupportedSamples(samples)) {
     Create();
 }
 
@@ -21,15 +42,16 @@ void OffscreenTarget::Create() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glGenRenderbuffers(1, &color_);
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+    Storage(GL_RGBA8, samples_, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    Storage(GL_DEPTH24_STENCIL8, samples_, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (!complete_)
-        engine::Log::ErrorF("The offscreen framebuffer of {} x {} is incomplete", width_, height_);
+        engine::Log::ErrorF("The offscreen framebuffer of {} x {} ({} samples) is incomplete",
+                            width_, height_, samples_);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
 }
 
@@ -74,6 +96,15 @@ Pixels OffscreenTarget::Read() const {
         std::memcpy(bottom, swap.data(), row);
     }
     return pixels;
+}
+
+void OffscreenTarget::BlitTo(const OffscreenTarget& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
+    const bool sameSize = width_ == other.width_ && height_ == other.height_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, other.width_, other.height_, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void OffscreenTarget::BlitToWindow(int windowWidth, int windowHeight) const {

@@ -18,8 +18,11 @@ struct Pixels {
 
 class OffscreenTarget {
   public:
-    OffscreenTarget(int width, int height);
+    // samples: 0 for none; more than the driver offers is the most it offers.
+    OffscreenTarget(int width, int height, int samples = 0);
     ~OffscreenTarget();
+    // What the driver gives for the samples asked: 0 for none, at most the most it offers.
+    static int SupportedSamples(int samples);
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
@@ -27,10 +30,17 @@ class OffscreenTarget {
     bool complete() const { return complete_; }
     // Keeps nothing of what was drawn.
     void Resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int samples() const { return samples_; }
 
     // Draws go to the target, over its whole area.
     void Bind() const;
+    // Single-sampled targets only.
     Pixels Read() const;
+    // Copies the target onto the other, stretched to its size; a multisampled target only onto
+    // one of its own size.
+    void BlitTo(const OffscreenTarget& other) const;
     // Copies the target onto the window's framebuffer, stretched to its size.
     void BlitToWindow(int windowWidth, int windowHeight) const;
 
@@ -40,6 +50,7 @@ class OffscreenTarget {
 
     int width_;
     int height_;
+    int samples_;
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;

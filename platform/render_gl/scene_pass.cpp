@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -198,8 +199,9 @@ void ScenePass::Draw(const engine::Camera& camera) {
     const Viewer viewer{eye, camera.transform()->rotation()};
     for (const auto* line : scene.lines)
         AddLine(batch_, *line, viewer);
+    int particleBudget = engine::QualitySettings::current().particleBudget;
     for (const auto* particles : scene.particles)
-        AddParticles(batch_, *particles, viewer);
+        AddParticles(batch_, *particles, viewer, particleBudget);
     if (font_)
         for (const auto* text : scene.texts)
             AddTextMesh(batch_, *font_, *text, viewer);

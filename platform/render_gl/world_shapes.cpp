@@ -75,13 +75,15 @@ void AddLine(ShapeBatch& batch, const engine::LineRenderer& line, const Viewer& 
     }
 }
 
-void AddParticles(ShapeBatch& batch, const engine::ParticleSystem& particles,
-                  const Viewer& viewer) {
+void AddParticles(ShapeBatch& batch, const engine::ParticleSystem& particles, const Viewer& viewer,
+                  int& budget) {
     const Vector3 right = viewer.rotation * Vector3::right();
     const Vector3 up = viewer.rotation * Vector3::up();
     for (const engine::Particle& p : particles.particles()) {
+        if (budget == 0) return;
         const float h = p.size * 0.5f;
         if (h <= 0 || p.color.a <= 0) continue;
+        if (budget > 0) --budget;
         const Vector3 corners[4] = {
             p.position - right * h - up * h, p.position - right * h + up * h,
             p.position + right * h + up * h, p.position + right * h - up * h};

@@ -23,7 +23,10 @@ struct Viewer {
 };
 
 void AddLine(ShapeBatch& batch, const engine::LineRenderer& line, const Viewer& viewer);
-void AddParticles(ShapeBatch& batch, const engine::ParticleSystem& particles, const Viewer& viewer);
+// budget: the particles that may still be drawn in the frame (negative for no limit), lowered by
+// those drawn.
+void AddParticles(ShapeBatch& batch, const engine::ParticleSystem& particles, const Viewer& viewer,
+                  int& budget);
 // The glyph size in world units is characterSize times the font size over ten (a font size of
 // 0 stands for 10).
 void AddTextMesh(ShapeBatch& batch, FontAtlas& font, const engine::TextMesh& text,

@@ -8,6 +8,7 @@
 #include "app/mini_games.h"
 #include "core/currency_scriptable.h"
 #include "core/lumo_settings.h"
+#include "engine/render/quality_settings.h"
 #include "flow/dynamic_level_setup.h"
 #include "flow/level.h"
 #include "flow/level_set.h"
@@ -42,6 +43,7 @@ const std::map<std::string, Loader>& Loaders() {
          [](const std::string& name) {
              MiniGames::RedLightGreenLight::RadarActivationTimeSetting::Load(name);
          }},
+        {"QualitySettings", [](const std::string&) { engine::QualitySettings::current(); }},
     };
     return loaders;
 }

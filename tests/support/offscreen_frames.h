@@ -28,6 +28,7 @@ class OffscreenFrames {
         display_->Render();
         return display_->ReadFrame();
     }
+    const render_gl::Display& display() const { return *display_; }
 
   private:
     std::unique_ptr<render_gl::Display> display_;

@@ -8,6 +8,9 @@ class Time {
     // Scaled; inside a fixed step, the fixed step.
     static float deltaTime();
     static float unscaledDeltaTime();
+    // The frame's unscaled length as the clock gave it (the virtual frame time, the wall clock's
+    // measure, or the length a step was given), before the maximum delta caps it; 0 or more.
+    static float unscaledFrameDuration();
     static float time();
     static float unscaledTime();
     static double timeAsDouble();

@@ -472,6 +472,7 @@ void World::Step() {
 void World::Step(float unscaledDelta) {
     auto& s = State();
     if (s.shutDown) return;
+    s.unscaledFrameDuration = std::max(unscaledDelta, 0.0f);
     unscaledDelta = std::clamp(unscaledDelta, 0.0f, s.maximumDeltaTime);
     ++s.frameCount;
     s.unscaledDeltaTime = unscaledDelta;
@@ -594,7 +595,7 @@ void World::Reset() {
     WorldContext::Clear();
     s.buildList.clear();
     s.time = s.unscaledTime = s.fixedTime = s.accumulator = 0;
-    s.deltaTime = s.unscaledDeltaTime = 0;
+    s.deltaTime = s.unscaledDeltaTime = s.unscaledFrameDuration = 0;
     s.timeScale = 1;
     s.fixedDeltaTime = 0.02f;
     s.maximumDeltaTime = 1.0f / 3.0f;
@@ -621,6 +622,9 @@ float Time::unscaledDeltaTime() {
 }
 float Time::time() {
     return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time);
+}
+float Time::unscaledFrameDuration() {
+    return State().unscaledFrameDuration;
 }
 float Time::unscaledTime() {
     return static_cast<float>(State().unscaledTime);

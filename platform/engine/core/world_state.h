@@ -108,6 +108,8 @@ struct WorldState {
 
     double time = 0, unscaledTime = 0, fixedTime = 0, accumulator = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
+    // The frame's length before the maximum delta caps it.
+    float unscaledFrameDuration = 0;
     float maximumDeltaTime = 1.0f / 3.0f, virtualFrameTime = 1.0f / 60.0f;
     int frameCount = 0;
     bool inFixedStep = false;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -348,6 +350,44 @@ TEST_F(HooksTest, LongFramesAreCappedAtTheMaximumDelta) {
     World::Step();
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
     EXPECT_EQ(Time::frameCount(), 2);
+}
+
+// What a frame-rate counter reads: the length the clock gave, uncapped, never negative.
+TEST_F(HooksTest, TheFrameDurationIsTheClocksLengthBeforeTheCap) {
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        float duration;
+        float unscaledDelta;
+    };
+    const float cap = Time::maximumDeltaTime();
+    const std::vector<Case> cases = {
+        {"virtual clock", [] { World::Step(); }, 1.0f / 60.0f, 1.0f / 60.0f},
+        {"long virtual frame",
+         [] {
+             World::SetVirtualFrameTime(0.5f);
+             World::Step();
+             World::SetVirtualFrameTime(1.0f / 60.0f);
+         },
+         0.5f, cap},
+        {"given length", [] { World::Step(5.0f); }, 5.0f, cap},
+        {"zero length", [] { World::Step(0.0f); }, 0.0f, 0.0f},
+        {"negative length", [] { World::Step(-1.0f); }, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        EXPECT_FLOAT_EQ(Time::unscaledFrameDuration(), c.duration);
+        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), c.unscaledDelta);
+    }
+}
+
+TEST_F(HooksTest, OnTheWallClockTheFrameDurationIsTheMeasuredOne) {
+    World::UseWallClock(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    World::Step();
+    EXPECT_GE(Time::unscaledFrameDuration(), 0.4f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), Time::maximumDeltaTime());
 }
 
 TEST_F(HooksTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
