@@ -18,6 +18,8 @@ struct Sprite {
     Vector2 size{100, 100};
     Vector2 pivot{0.5f, 0.5f};
     Color tint = Color::white();
+    // Closed outlines for 2D physics, in world units about the pivot.
+    std::vector<std::vector<Vector2>> physicsShapes;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -43,8 +45,9 @@ class Resources {
     static std::optional<nlohmann::json> LoadJson(const std::string& name);
     static TextAssetRef LoadText(const std::string& name);
 
-    // A sprite by name: its document when there is one ({"size":[w,h],"pivot":[x,y]}),
-    // else a plain sprite of that name. Nothing for an empty name.
+    // A sprite by name: its document when there is one ({"size":[w,h],"pivot":[x,y],
+    // "physicsShapes":[[[x,y],...],...]}), else a plain sprite of that name. A physics shape with
+    // a point that is no pair of numbers is left out with a warning. Nothing for an empty name.
     static SpriteRef LoadSprite(const std::string& name);
 
     // Documents read from files are kept for later loads; this drops them.
