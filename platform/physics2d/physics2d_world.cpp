@@ -20,8 +20,14 @@ constexpr float kDegrees = 57.29578f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// Farther out than this a shape is left out: Box2D's sums would overflow.
+constexpr float kMaxCoordinate = 1e5f;
+
 // Box2D takes only triangles whose corners stay apart and that have an area.
 bool Usable(const b2Vec2 (&corners)[3]) {
+    for (const b2Vec2& corner : corners)
+        if (!(std::abs(corner.x) <= kMaxCoordinate && std::abs(corner.y) <= kMaxCoordinate))
+            return false;
     for (int i = 0; i < 3; ++i)
         if (b2DistanceSquared(corners[i], corners[(i + 1) % 3]) < b2_linearSlop * b2_linearSlop)
             return false;
@@ -146,9 +152,11 @@ void Physics2DWorld::ApplyMass(Rigidbody2D& body) {
     body.body_->ResetMassData();
     b2MassData data;
     body.body_->GetMassData(&data);
-    // The shapes' inertia, scaled to the body's mass.
+    // The shapes' inertia, scaled to the body's mass; none (no turning) where rounding leaves
+    // nothing about the centre of mass.
     if (data.mass > 0) data.I *= body.mass_ / data.mass;
     data.mass = body.mass_;
+    if (!(data.I - data.mass * b2Dot(data.center, data.center) > 0)) data.I = 0;
     body.body_->SetMassData(&data);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The simulation behind the 2D physics components: one Box2D world, stepped in the fixed steps.
-// The shapes are built again, before the next step or read, whenever a body or collider comes,
-// goes or changes.
+// The shapes are built again before the next step whenever a body or collider comes, goes or
+// changes.
 
 #include <box2d/box2d.h>
 
@@ -36,8 +36,6 @@ class Physics2DWorld {
     // A body's mass or a collider's paths changed.
     void Changed() { dirty_ = true; }
 
-    // Builds the shapes when something changed.
-    void Prepare();
     // One fixed step of dt seconds.
     void Step(float dt);
 
@@ -51,6 +49,8 @@ class Physics2DWorld {
         Quaternion rotation;
     };
 
+    // Builds the shapes when something changed.
+    void Prepare();
     void Unbuild(PolygonCollider2D& collider);
     void Build(PolygonCollider2D& collider);
     void ApplyMass(Rigidbody2D& body);

@@ -1,7 +1,8 @@
 #pragma once
 // A 2D collider of one or more closed paths in its object's local x/y plane. It is a shape of the
 // Rigidbody2D on its object or above it, or, without one, a static shape where it stands. Each
-// path is split into triangles; a path that crosses itself keeps what could be split.
+// path is split into triangles; a path that crosses itself keeps what could be split, and pieces
+// too thin or beyond 1e5 units are left out.
 
 #include <vector>
 

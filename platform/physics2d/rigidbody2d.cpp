@@ -48,15 +48,24 @@ Vector2 Rigidbody2D::velocity() const {
     return velocity_;
 }
 
+namespace {
+
+bool Finite(const Rigidbody2D& body, Vector2 v, const char* what) {
+    if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
+    Log::WarningF("Rigidbody2D on '{}': a {} that is not finite is refused", body.name(), what);
+    return false;
+}
+
+}  // namespace
+
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    if (!Finite(*this, velocity, "velocity")) return;
     velocity_ = velocity;
     if (body_) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
 
 void Rigidbody2D::AddForce(Vector2 force) {
-    if (!body_) return;
-    // Shapes built since the last step decide the mass the force acts on.
-    Physics2DWorld::Get().Prepare();
+    if (!body_ || !Finite(*this, force, "force")) return;
     body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
 }
 

@@ -26,6 +26,7 @@ class Rigidbody2D : public Component {
     // Teleports the body and its transform.
     void SetPosition(Vector2 position);
     Vector2 velocity() const;
+    // A velocity that is not finite is refused with a warning; so is such a force.
     void SetVelocity(Vector2 velocity);
 
     // A force (mass x distance / time^2) at the centre of mass over the next step; nothing while

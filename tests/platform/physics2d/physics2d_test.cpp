@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -137,6 +138,24 @@ TEST_F(Physics2DTest, PathsOutOfRangeAndBadMassesAreRefused) {
     EXPECT_EQ(collider->pathCount(), 0);
     Steps(1);
     EXPECT_EQ(collider->shapeCount(), 0);
+}
+
+TEST_F(Physics2DTest, ForcesAndShapesBox2DCannotTakeAreRefused) {
+    engine::LogCapture logs;
+    engine::Physics2D::SetGravity({0, 0});
+    Rigidbody2D* body = Body({0, 0, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    body->AddForce({nan, 0});
+    body->SetVelocity({0, inf});
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning, "that is not finite is refused"), 2);
+    // Too far out, too thin, too small: each piece left out, the good one kept.
+    PolygonCollider2D* collider =
+        Collider(body->gameObject(), {Box(1e6f, 1), Box(1, 1e-4f), Box(1e-3f, 1e-3f), Box(1, 1)});
+    Steps(1);
+    EXPECT_EQ(collider->shapeCount(), 2);
+    EXPECT_EQ(body->velocity(), Vector2(0, 0));
+    EXPECT_EQ(body->position(), Vector2(0, 0));
 }
 
 }  // namespace
