@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build clang-14 libclang-rt-14-dev g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libfmt-dev libbullet-dev
+          nlohmann-json3-dev libfmt-dev libbullet-dev libbox2d-dev
           # the on-screen backend: window and input, OpenGL (Mesa), text, debug panel
           libsdl2-dev libgl-dev libgl1-mesa-dri libepoxy-dev libstb-dev libimgui-dev fonts-dejavu-core
           # rendering tests without a display

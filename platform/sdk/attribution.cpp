@@ -91,6 +91,14 @@ class AttributionStandIn final : public Attribution {
         Write("SetPushToken", {{"pushToken", "<set>"}});
     }
 
+    void RegisterAppForAdNetworkAttribution() override {
+        Record::Write(kName, "RegisterAppForAdNetworkAttribution");
+    }
+
+    void UpdateConversionValue(int value) override {
+        Record::Write(kName, "UpdateConversionValue", {{"value", value}});
+    }
+
   private:
     void Write(const char* call, nlohmann::json fields) {
         if (!started_) fields["dropped"] = "not started";

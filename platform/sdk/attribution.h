@@ -7,8 +7,10 @@
 // Record "attribution": "Start" {appToken: "<set>" or "<missing>", environment, logLevel,
 // allowSuppressLogLevel, preinstallTracking, started} (the token itself is never recorded),
 // "TrackEvent" {event}, "TrackAdRevenue" {source, revenue, currency, network, format},
-// "SetPushToken" {pushToken: "<set>"}. A call made before a successful start, or ad revenue whose
-// payload is not a JSON object, is recorded with "dropped" and the reason.
+// "SetPushToken" {pushToken: "<set>"}, "RegisterAppForAdNetworkAttribution",
+// "UpdateConversionValue" {value}. A call made before a successful start, or ad revenue whose
+// payload is not a JSON object, is recorded with "dropped" and the reason; the two ad-network
+// calls (the system's, on iOS) need no start.
 //
 // TrackAdRevenue and SetPushToken may be called from any thread.
 
@@ -47,6 +49,9 @@ class Attribution {
     // "" until the SDK has started.
     virtual std::string GetDeviceId() = 0;
     virtual void SetPushToken(const std::string& token) = 0;
+    // The iOS ad network's attribution: registering the app, and the 0 to 63 conversion value.
+    virtual void RegisterAppForAdNetworkAttribution() = 0;
+    virtual void UpdateConversionValue(int value) = 0;
 
     // The SDK in use: the stand-in, unless another was set.
     static Attribution& Get();

@@ -1,5 +1,7 @@
 #include "flow/dynamic_level_setup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -37,6 +39,30 @@ std::shared_ptr<DynamicLevelSetup> DynamicLevelSetup::Clone() const {
     copy->generatedLevelSet.reset();
     copy->_levelDictionary.clear();
     return copy;
+}
+
+std::optional<std::vector<DynamicLevelSetup::IDContainer>> DynamicLevelSetup::ReadLevelIdsLeniently(
+    std::string_view json) {
+    if (json.empty()) return std::nullopt;
+    constexpr std::string_view kDropped = "{}[]\"";
+    std::string text;
+    for (char c : json)
+        if (kDropped.find(c) == std::string_view::npos &&
+            !std::isspace(static_cast<unsigned char>(c)))
+            text += c;
+    std::vector<IDContainer> ids;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const std::string_view piece = std::string_view(text).substr(start, end - start);
+        const size_t colon = piece.find(':');
+        const bool twoParts =
+            colon != std::string_view::npos && piece.find(':', colon + 1) == std::string_view::npos;
+        if (twoParts && piece.substr(0, colon) == "id")
+            ids.push_back({std::string(piece.substr(colon + 1))});
+        start = end + 1;
+    }
+    if (ids.empty()) return std::nullopt;
+    return ids;
 }
 
 std::map<std::string, std::shared_ptr<BaseLevel>>* DynamicLevelSetup::LevelDictionary() {

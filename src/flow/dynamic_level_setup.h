@@ -4,7 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flow/level_set.h"
@@ -42,6 +44,13 @@ class DynamicLevelSetup {
     std::shared_ptr<DynamicLevelSetup> Clone() const;
 
   private:
+    friend struct DynamicLevelSetupTestAccess;
+
+    // A lenient reading of the level list, unused by the game: without braces, brackets, double
+    // quotes and white space, each ","-separated piece of exactly the form id:<value> gives an
+    // entry. Nothing for an empty text or when no piece is of that form.
+    static std::optional<std::vector<IDContainer>> ReadLevelIdsLeniently(std::string_view json);
+
     std::map<std::string, std::shared_ptr<BaseLevel>>* LevelDictionary();
     void GenerateLevelSet();
 

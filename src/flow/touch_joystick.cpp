@@ -2,17 +2,10 @@
 
 #include "core/lumo.h"
 #include "engine/ui/ui_canvas.h"
+#include "flow/joystick_deflection.h"
 #include "touch/touch.h"
 
 namespace Lumoworks::MiniGames {
-
-namespace {
-
-float SnapBySign(float v) {
-    return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
-}
-
-}  // namespace
 
 void TouchJoystick::OnEnable() {
     menuService = Lumo::GetService<MenuSystem::IMenuCanvas>();
@@ -58,19 +51,10 @@ float TouchJoystick::CanvasScaleFactor() {
 }
 
 engine::Vector2 TouchJoystick::JoystickValue(engine::Vector2 screenPosition) {
-    engine::Vector2 p = (screenPosition - fingerStartPosition) / _radius / CanvasScaleFactor();
-    fingerPosition = p;
-    float m = p.magnitude();
-    engine::Vector2 n = p.normalized();
-    if (m > _moveThreshold) fingerStartPosition += n * (m - _moveThreshold) * _radius;
-    if (m <= _deadZone)
-        fingerPosition = engine::Vector2(0.0f, 0.0f);
-    else if (m > 1.0f)
-        fingerPosition = n;
-    engine::Vector2 value = fingerPosition;
-    if (_snapX) value.x = SnapBySign(value.x);
-    if (_snapY) value.y = SnapBySign(value.y);
-    return value;
+    const JoystickShape shape{_deadZone, _moveThreshold, _radius, _snapX, _snapY};
+    fingerPosition =
+        JoystickDeflection(shape, screenPosition, CanvasScaleFactor(), fingerStartPosition);
+    return SnapJoystick(shape, fingerPosition);
 }
 
 }  // namespace Lumoworks::MiniGames

@@ -25,6 +25,20 @@ bool SafeName(const std::string& name) {
     return !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
 }
 
+// An outline: an array of [x, y] pairs of numbers that fit a float.
+std::optional<std::vector<Vector2>> ReadPhysicsShape(const nlohmann::json& shape) {
+    if (!shape.is_array()) return std::nullopt;
+    std::vector<Vector2> points;
+    for (const auto& point : shape) {
+        if (!point.is_array() || point.size() != 2) return std::nullopt;
+        auto x = json_number::Float(point[0]);
+        auto y = json_number::Float(point[1]);
+        if (!x || !y) return std::nullopt;
+        points.emplace_back(*x, *y);
+    }
+    return points;
+}
+
 }  // namespace
 
 void Resources::AddSearchPath(std::string folder) {
@@ -104,6 +118,13 @@ SpriteRef Resources::LoadSprite(const std::string& name) {
             }
             if (valid) sprite->border = {sides[0], sides[1], sides[2], sides[3]};
         }
+        if (auto shapes = doc->find("physicsShapes"); shapes != doc->end() && shapes->is_array())
+            for (size_t i = 0; i < shapes->size(); ++i) {
+                if (auto shape = ReadPhysicsShape((*shapes)[i]))
+                    sprite->physicsShapes.push_back(std::move(*shape));
+                else
+                    Log::WarningF("Sprite {}: physicsShapes[{}] is left out", name, i);
+            }
     }
     return sprite;
 }

@@ -21,6 +21,8 @@ struct Sprite {
     // The nine-slice border, in the sprite's units: left, bottom, right, top (x, y, z, w).
     Vector4 border;
     bool hasBorder() const { return border.sqrMagnitude() > 0; }
+    // Closed outlines for 2D physics, in world units about the pivot.
+    std::vector<std::vector<Vector2>> physicsShapes;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -47,8 +49,9 @@ class Resources {
     static TextAssetRef LoadText(const std::string& name);
 
     // A sprite by name: its document when there is one ({"size":[w,h],"pivot":[x,y],
-    // "border":[left,bottom,right,top]}, a border of four numbers none negative), else a plain
-    // sprite of that name. Nothing for an empty name.
+    // "border":[left,bottom,right,top],"physicsShapes":[[[x,y],...],...]}), else a plain sprite of
+    // that name. A border counts when it is four numbers none negative; a physics shape with a
+    // point that is no pair of numbers is left out with a warning. Nothing for an empty name.
     static SpriteRef LoadSprite(const std::string& name);
 
     // Documents read from files are kept for later loads; this drops them.

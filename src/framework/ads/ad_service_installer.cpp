@@ -2,8 +2,16 @@
 
 #include "di/container.h"
 #include "framework/ads/mediation_handler_installer.h"
+#include "framework/install_lumo_framework_service_attribute.h"
 
 namespace Lumoworks::Framework::Ads {
+
+[[maybe_unused]] const bool kMarked =
+    InstallLumoFrameworkServiceAttribute::Mark<AdServiceInstaller>();
+
+void AdServiceInstaller::Install(di::Container& container) {
+    container.Install<AdServiceInstaller>();
+}
 
 void AdServiceInstaller::InstallBindings(di::Container& container) {
     container.Install<MediationHandlerInstaller>();

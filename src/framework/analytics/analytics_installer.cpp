@@ -5,8 +5,16 @@
 #include "framework/analytics/lumo_analytics.h"
 #include "framework/analytics/progression_analytics_placeholder_factory.h"
 #include "framework/analytics/reach_level_handler.h"
+#include "framework/install_lumo_framework_service_attribute.h"
 
 namespace Lumoworks::Framework::Analytics {
+
+[[maybe_unused]] const bool kMarked =
+    InstallLumoFrameworkServiceAttribute::Mark<AnalyticsInstaller>();
+
+void AnalyticsInstaller::Install(di::Container& container) {
+    container.Install<AnalyticsInstaller>();
+}
 
 void AnalyticsInstaller::InstallBindings(di::Container& container) {
     container.Bind<ConversionValueHandler>().AsSingle();

@@ -8,6 +8,8 @@ namespace Lumoworks::Framework::Analytics {
 
 class AnalyticsInstaller : public di::Installer {
   public:
+    // Installs this installer into the container (a marked service installer).
+    static void Install(di::Container& container);
     void InstallBindings(di::Container& container) override;
 };
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/io/prefs.h"
 #include "framework/analytics/product_analytics_wrapper.h"
+#include "sdk/attribution.h"
 
 namespace Lumoworks::Framework::Analytics {
 
@@ -48,6 +50,22 @@ int ConversionValueHandler::CalculateConversionValue() {
 
 void ConversionValueHandler::ValueUpdated() {
     engine::PlayerPrefs::Save();
+}
+
+namespace {
+
+bool OnIos() {
+    return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+}
+
+}  // namespace
+
+void ConversionValueHandler::RegisterAppToSkAdNetwork() {
+    if (OnIos()) sdk::Attribution::Get().RegisterAppForAdNetworkAttribution();
+}
+
+void ConversionValueHandler::UpdateConversionValueForSkAdNetwork() {
+    if (OnIos()) sdk::Attribution::Get().UpdateConversionValue(CalculateConversionValue());
 }
 
 }  // namespace Lumoworks::Framework::Analytics

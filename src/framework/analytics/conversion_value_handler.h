@@ -28,6 +28,10 @@ class ConversionValueHandler {
     int CalculateConversionValue();
     // Saves the preference store.
     void ValueUpdated();
+    // The iOS ad network's conversion hooks: on iOS they register the app and hand it the
+    // conversion value; on any other platform they do nothing.
+    void RegisterAppToSkAdNetwork();
+    void UpdateConversionValueForSkAdNetwork();
 };
 
 }  // namespace Lumoworks::Framework::Analytics

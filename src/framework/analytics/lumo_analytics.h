@@ -27,6 +27,8 @@ class LumoAnalytics {
     static constexpr const char* TAG = "LumoFramework.LumoAnalytics";
     // Preference: 0 until the first Init, then 1.
     static constexpr const char* kNewInstallSentKey = "NewInstallSentKey";
+    // The mediation SDK's impression data (framework/analytics/impression_object.h).
+    struct ImpressionObject;
 
     virtual ~LumoAnalytics() = default;
 

@@ -3,8 +3,16 @@
 #include "di/container.h"
 #include "framework/analytics/lumo_analytics.h"
 #include "framework/analytics/lumo_remote_config.h"
+#include "framework/install_lumo_framework_service_attribute.h"
 
 namespace Lumoworks::Framework::Config {
+
+[[maybe_unused]] const bool kMarked =
+    InstallLumoFrameworkServiceAttribute::Mark<RemoteConfigInstaller>();
+
+void RemoteConfigInstaller::Install(di::Container& container) {
+    container.Install<RemoteConfigInstaller>();
+}
 
 void RemoteConfigInstaller::InstallBindings(di::Container& container) {
     container.Bind<LumoRemoteConfig>().FromMethod([](di::Container& c) {

@@ -7,6 +7,8 @@ namespace Lumoworks::Framework::Consent {
 
 class GDPRInstaller : public di::Installer {
   public:
+    // Installs this installer into the container (a marked service installer).
+    static void Install(di::Container& container);
     void InstallBindings(di::Container& container) override;
 };
 

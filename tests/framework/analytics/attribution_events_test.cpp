@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analytics_fixture.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/io/prefs.h"
@@ -76,6 +77,26 @@ TEST_F(AttributionEventsTest, AdCountsAreSavedAtOnce) {
     EXPECT_EQ(conversion->BannerCount(), 1);
     EXPECT_EQ(conversion->InterstitialCount(), 1);
     EXPECT_EQ(conversion->RewardedCount(), 1);
+}
+
+TEST_F(AttributionEventsTest, TheAdNetworkHooksReachTheAttributionRecordOnlyOnIos) {
+    conversion->SetInterstitialCount(3);
+    for (auto platform : {engine::RuntimePlatform::Android, engine::RuntimePlatform::LinuxPlayer}) {
+        engine::Application::SetPlatform(platform);
+        conversion->RegisterAppToSkAdNetwork();
+        conversion->UpdateConversionValueForSkAdNetwork();
+    }
+    EXPECT_TRUE(Lines("attribution", "RegisterAppForAdNetworkAttribution").empty());
+    EXPECT_TRUE(Lines("attribution", "UpdateConversionValue").empty());
+    EXPECT_TRUE(Lines("productAnalytics", "SetUserProperty").empty());
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    conversion->RegisterAppToSkAdNetwork();
+    conversion->UpdateConversionValueForSkAdNetwork();
+    EXPECT_EQ(Lines("attribution", "RegisterAppForAdNetworkAttribution").size(), 1u);
+    const auto updates = Lines("attribution", "UpdateConversionValue");
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0]["value"], 3);
 }
 
 TEST_F(AttributionEventsTest, DayEventsGoOutOnceOnTheirDayStartingWithTheSecondStart) {
