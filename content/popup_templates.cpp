@@ -22,6 +22,8 @@
 #include "presentation/reveal_popup.h"
 #include "presentation/service_toggle_buttons.h"
 #include "presentation/settings_popup.h"
+#include "presentation/sound_type.h"
+#include "presentation/ui_sound.h"
 
 namespace content {
 
@@ -46,7 +48,8 @@ engine::Text* Text(const char* name, engine::Transform* parent, const std::strin
     return label;
 }
 
-// The root (its own canvas, group and fade), the backdrop over the whole screen and the card.
+// The root (its own canvas, group and fade, a sound as it appears), the backdrop over the whole
+// screen and the card.
 template <class P>
 P* PopupFrame(GameObject& root, Vector2 cardSize, RectTransform*& card) {
     auto* rect = static_cast<RectTransform*>(root.transform());
@@ -57,6 +60,9 @@ P* PopupFrame(GameObject& root, Vector2 cardSize, RectTransform*& card) {
     root.AddComponent<engine::CanvasGroup>();
     root.AddComponent<Lumoworks::PanelSystem::FadePanelExtension>();
     auto* popup = root.AddComponent<P>();
+    popup->OnPreAppear().Subscribe(popup->lifetime(), [] {
+        Lumoworks::UISystem::PlayUISound(Lumoworks::SoundSystem::SoundType::Common::PopupAppear);
+    });
 
     popup->background =
         ui::Stretched("Background", rect)->gameObject()->AddComponent<engine::Image>();

@@ -1,5 +1,6 @@
 // A headless run is heard in its audio record: the "Menu" track with the home menu, then
-// "GamePlay" cross-fading over it as the level starts, and the tracks kept once over a reload.
+// "GamePlay" cross-fading over it as the level starts, a popup's sound as it appears, and the
+// tracks kept once over a reload.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "game_content_fixture.h"
 #include "presentation/music_component.h"
 #include "presentation/music_service.h"
+#include "presentation/popup_service.h"
+#include "presentation/settings_popup.h"
 #include "presentation/sound_component.h"
 #include "presentation/sound_service.h"
 #include "support/recording_framework_handler.h"
@@ -124,6 +127,17 @@ TEST_F(GameAudioTest, MenuPlaysWithTheHomeMenuAndGamePlayCrossFadesInAtTheLevelS
     const int playStart = FrameOf(AudioAction::Play, "GamePlay");
     EXPECT_GT(playStart, menuStart);
     EXPECT_GT(FrameOf(AudioAction::Stop, "Menu", playStart), playStart);
+}
+
+TEST_F(GameAudioTest, APopupSoundsAsItAppears) {
+    using Lumoworks::PopupSystem::PopupService;
+    StartFrom(content::kMainScenePath);
+    ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
+    const int before = engine::Time::frameCount();
+    EXPECT_EQ(FrameOf(AudioAction::Play, "PopupAppear"), -1);
+    Lumo::GetService<PopupService>()->Show<Lumoworks::PopupSystem::SettingsPopup>();
+    Frame();
+    EXPECT_GE(FrameOf(AudioAction::Play, "PopupAppear", before), before);
 }
 
 TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithTheHomeMenu) {
