@@ -63,11 +63,12 @@ void BumpStrategy::Play(BotFinger& finger) {
     if (now - playSeenAt_ < bump::CharacterJoystickController::kActivationDelay + kBindingMargin)
         return finger.Lift();
 
+    // Still through the pause a contact makes: the lifted finger stops the rider.
+    if (!player->moveActive) return finger.Lift();
     // Low on the screen, where no button is.
     const Vector2 press{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f};
     finger.Hold(press);
-    // Still through the pause a contact makes: steering then would only turn the rider.
-    const Vector2 direction = player->moveActive ? WantedDirection(*round, *player) : Vector2();
+    const Vector2 direction = WantedDirection(*round, *player);
     // Screen right is world +x, up is +z.
     finger.MoveTo(press + direction * (kDeflection * joystick->radius * CanvasScale()));
 }
