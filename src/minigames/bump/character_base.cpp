@@ -61,7 +61,9 @@ void CharacterBase::Strengthen() {
 
 void CharacterBase::CollisionEffect() {
     if (!ball) return;
+    // Back to the ball's size before the shake; the rewound sequence is done with.
     collisionEffectSequence.Rewind();
+    collisionEffectSequence.Kill();
     const engine::Vector3 n = calculateForce.normalized();
     collisionEffectSequence =
         tween::NewSequence()

@@ -78,7 +78,7 @@ class CharacterBase : public engine::Component {
     virtual void Respawn() = 0;
     // Casts from rayTarget along the direction (in rayTarget's space) against the ground; the hit
     // goes to `hit`.
-    bool RayDetectControl(engine::Vector3 direction);
+    virtual bool RayDetectControl(engine::Vector3 direction);
 
     void OnCollisionEnter(const engine::Collision& collision) override;
 

@@ -57,8 +57,9 @@ void CharacterJoystickController::OnFingerUp(const touch::Finger& finger) {
 }
 
 float CharacterJoystickController::CanvasScaleFactor() {
-    auto* menus = Lumo::GetService<MenuSystem::IMenuCanvas>();
-    engine::Canvas* canvas = menus ? menus->Canvas() : nullptr;
+    engine::Canvas* canvas = Lumo::HasService<MenuSystem::IMenuCanvas>()
+                                 ? Lumo::GetService<MenuSystem::IMenuCanvas>()->Canvas()
+                                 : nullptr;
     return canvas ? canvas->scaleFactor() : 1.0f;
 }
 

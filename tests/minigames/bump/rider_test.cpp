@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -131,16 +132,22 @@ TEST_F(RiderTest, AContactShakesBothBallsAwayFromThePointAndSpawnsABurstForTwoSe
     Run(0.2f);
     EXPECT_NE(player->ball->transform()->localScale(), ballScale);
     EXPECT_NE(rider->ball->transform()->localScale(), ballScale);
-    Run(0.25f);
+    Touch(*player, *rider, {1, 0, 1});  // mid-shake: the new shake starts from the ball's size
+    Run(0.45f);
     EXPECT_EQ(player->ball->transform()->localScale(), ballScale) << "the shake ends where it began";
     EXPECT_EQ(rider->ball->transform()->localScale(), ballScale);
-    engine::GameObject* made = engine::FindObjectOfType<engine::ParticleSystem>() ?
-                                   engine::FindObjectOfType<engine::ParticleSystem>()->gameObject() :
-                                   nullptr;
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->transform()->position(), Vector3(1, 0, 1));
-    Run(1.6f);
-    EXPECT_EQ(engine::FindObjectOfType<engine::ParticleSystem>(), nullptr);
+    auto bursts = [] {
+        std::vector<engine::Vector3> at;
+        for (engine::GameObject* o : engine::AllGameObjects())
+            if (o->alive() && o->GetComponent<engine::ParticleSystem>())
+                at.push_back(o->transform()->position());
+        return at;
+    };
+    EXPECT_EQ(bursts(), (std::vector<Vector3>{{1, 0, 1}, {1, 0, 1}})) << "one per contact";
+    Run(1.4f);
+    EXPECT_EQ(bursts().size(), 1u) << "two seconds after the first contact";
+    Run(0.25f);
+    EXPECT_TRUE(bursts().empty());
 }
 
 TEST_F(RiderTest, ASecondContactKeepsThePlayersSteeringPausedUntilAPauseAfterIt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -22,6 +23,12 @@
 #include "presentation/game_won_menu.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
+#include "content/feedback_templates.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "presentation/feedback_service.h"
+#include "presentation/panel_service.h"
+#include "presentation/text_feedback.h"
 #include "round_fixture.h"
 #include "touch/touch.h"
 #include "vcam/virtual_camera.h"
@@ -198,6 +205,59 @@ TEST_F(RoundTest, WithoutEntriesThereIsNoFillerAndTheGapIsLogged) {
     Fall(ThePlayer());
     EXPECT_TRUE(handler->allCharacter.empty());
     EXPECT_TRUE(logs.Contains("no computer rider settings to fill the round with"));
+}
+
+TEST_F(RoundTest, ARiderOffTheEdgeFallsIntoTheTriggerLeavesAndIsGoneLater) {
+    InitAndStart(MakeLevel(3, 1));
+    AIEnemy* rider = ComputerRiders().front();
+    engine::Ref<AIEnemy> ref(rider);
+    rider->rb()->SetPosition({kGroundHalf + 2, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return !InRound(rider); }, 1));
+    EXPECT_EQ(rider->characterState, CharacterState::Dead);
+    EXPECT_EQ(counter->totalCountText->text(), "3");
+    ASSERT_TRUE(RunUntil([&] { return !ref; }, 2.1f));
+}
+
+TEST_F(RoundTest, AFeedbackTextPopsUpWithTheMessageAtARandomPlaceAndSize) {
+    content::RegisterFeedbackTemplates();
+    {
+        engine::World::BuildScope build;
+        auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("FeedbackCanvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<Lumoworks::FeedbackSystem::FeedbackService>()->feedbackPrefabs = {
+            Lumoworks::PanelSystem::PanelTemplate::Of<Lumoworks::FeedbackSystem::TextFeedback>(
+                engine::Templates::Find(content::kTextFeedbackTemplate))};
+    }
+    for (int i = 0; i < 20; ++i) {
+        handler->CreateFeedBackText("Bump!");
+        auto* made = engine::FindObjectOfType<Lumoworks::FeedbackSystem::TextFeedback>();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Text(), "Bump!");
+        const engine::Vector2 at = made->AppearPosition();
+        EXPECT_EQ(at.x, std::floor(at.x));
+        EXPECT_GE(at.x, -100);
+        EXPECT_LT(at.x, 0);
+        EXPECT_EQ(at.y, std::floor(at.y));
+        EXPECT_GE(at.y, 500);
+        EXPECT_LT(at.y, 600);
+        EXPECT_GE(made->Scale(), 1.5f);
+        EXPECT_LE(made->Scale(), 2);
+        EXPECT_TRUE(made->IsAppearing() || made->IsVisible());
+        engine::Destroy(made->gameObject());
+        Run(kFrame);
+    }
+}
+
+TEST_F(RoundTest, TheRevivedPlayerIsBackInTheRoundAtOnce) {
+    InitAndStart(MakeLevel(3, 1));
+    Player* player = ThePlayer();
+    Fall(player);
+    ASSERT_FALSE(InRound(player));
+    player->Respawn();
+    EXPECT_TRUE(InRound(player));
+    EXPECT_EQ(handler->allCharacter.back().get(), player);
+    player->Respawn();
+    EXPECT_EQ(handler->allCharacter.size(), 4u) << "once";
 }
 
 TEST_F(RoundTest, TheTargetReachedWithThePlayerOutWinsNothingUntilARevive) {
