@@ -60,8 +60,8 @@ using Lumoworks::GameSystem::GameService;
 using Lumoworks::GameSystem::GameState;
 using Lumoworks::LevelSystem::LevelService;
 
-// The last of the six levels, as the saved level number.
-constexpr int kLastLevel = 5;
+// The last red-light-green-light level, as the saved level number.
+constexpr int kLastLevel = 10;
 constexpr const char* kLastLevelId = "rlgl_06";
 // Ten seconds of the round: the bot is still running when they end.
 constexpr int kFrames = 600;

@@ -119,7 +119,7 @@ TEST_F(GameProcessTest, WhenTheAdSdkAsksForConsentTheBotGivesItAndPlays) {
     const fs::path script = root / "consent.json";
     std::ofstream(script) << R"({"mediation":{"consentDialog":true,"gdprApplies":true}})";
     GameRun run =
-        RunGame({"--headless", "--levels", "2", "--seed", "7", "--sdk-config", script.string()});
+        RunGame({"--headless", "--levels", "2", "--seed", "42", "--sdk-config", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectLevelLinesAndTheSummaryOnly(run.output, 2);
     EXPECT_NE(run.output.find("Levels: 2 played, 2 won"), std::string::npos) << run.output;
@@ -249,8 +249,8 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances
     GameRun run = RunGame({"--headless", "--levels", "3", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* line : {"level 1  rlgl_01  RedLightGreenLightMiniGame  won",
-                             "level 2  rlgl_02  RedLightGreenLightMiniGame  won",
-                             "level 3  rlgl_03  RedLightGreenLightMiniGame  won",
+                             "level 2  bump_01  BumpMiniGame  won",
+                             "level 3  rlgl_02  RedLightGreenLightMiniGame  won",
                              "Levels: 3 played, 3 won, 0 failed, 0 skipped"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(SaveFile()["Lumo.LevelService.CurrentLevelNumber"]["value"], 3);
@@ -318,7 +318,7 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     EXPECT_GT(money, 0);
     GameRun second = RunGame({"--headless", "--levels", "1", "--seed", "5"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("level 3  rlgl_03"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("level 3  rlgl_02"), std::string::npos) << second.output;
     EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
 
     // The record of both runs, the first set aside by the second: the start-up's calls each
