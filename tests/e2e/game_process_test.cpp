@@ -256,6 +256,20 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances
     EXPECT_EQ(SaveFile()["Lumo.LevelService.CurrentLevelNumber"]["value"], 3);
 }
 
+TEST_F(GameProcessTest, TheLevelsTakeTheMiniGamesInTheOrderOfTheLevelSet) {
+    GameRun run = RunGame({"--headless", "--levels", "4", "--seed", "42"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> levels;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("level ", 0) == 0) levels.push_back(line.substr(0, line.find("  won ")));
+    EXPECT_EQ(levels, (std::vector<std::string>{"level 1  rlgl_01  RedLightGreenLightMiniGame",
+                                                "level 2  bump_01  BumpMiniGame",
+                                                "level 3  rlgl_02  RedLightGreenLightMiniGame",
+                                                "level 4  bump_02  BumpMiniGame"}))
+        << run.output;
+}
+
 TEST_F(GameProcessTest, MemoryDoesNotGrowWithTheLevelsPlayed) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
