@@ -24,8 +24,8 @@ class BumpMiniGame : public LevelSystem::SceneLevel {
   public:
     static constexpr const char* kKind = "BumpMiniGame";
 
-    engine::TemplateRef playerPrefab;  // a Player
-    engine::TemplateRef aiPrefab;      // an AIEnemy
+    engine::TemplateRef playerPrefab;                   // a Player
+    engine::TemplateRef aiPrefab;                       // an AIEnemy
     std::shared_ptr<CharacterSettings> playerSettings;  // by asset name
     int targetCharacterCount = 0;
     std::vector<CharacterSettingsValues> aICharacterSettingsValues;

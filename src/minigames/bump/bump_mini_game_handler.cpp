@@ -123,8 +123,7 @@ void BumpMiniGameHandler::SpawnPlayer() {
     go->SetName("Player");
     go->transform()->SetLocalPosition(engine::Vector3::zero());
     allCharacter.emplace_back(player.get());
-    player->Init(this, SettingsOrDefault(currentLevel->playerSettings, "the player"),
-                 playerColor);
+    player->Init(this, SettingsOrDefault(currentLevel->playerSettings, "the player"), playerColor);
     if (cameraFollowerParent) cameraFollowerParent->AddSource({player->transform(), 1});
 }
 
@@ -170,7 +169,8 @@ void BumpMiniGameHandler::RemoveCharacter(CharacterBase* deadCharacterBase) {
         if (rider->collisionCharacter == dead) rider->Strengthen();
     }
     std::erase(allCharacter, dead);
-    if (currentLevel && static_cast<int>(allCharacter.size()) <= currentLevel->targetCharacterCount) {
+    if (currentLevel &&
+        static_cast<int>(allCharacter.size()) <= currentLevel->targetCharacterCount) {
         if (!successControl) {
             if (PlayerInRound()) {
                 SuccessGame();
@@ -189,7 +189,8 @@ void BumpMiniGameHandler::SpawnFillers() {
     const auto& values = currentLevel->aICharacterSettingsValues;
     const int missing = currentLevel->targetCharacterCount - static_cast<int>(allCharacter.size());
     if (missing > 0 && values.empty()) {
-        engine::Log::Error("BumpMiniGameHandler: no computer rider settings to fill the round with!");
+        engine::Log::Error(
+            "BumpMiniGameHandler: no computer rider settings to fill the round with!");
         return;
     }
     for (int i = 0; i < missing; ++i) {
@@ -225,16 +226,15 @@ void BumpMiniGameHandler::FailGame() {
     if (failCounter == 0) {
         timeScaleTween.Kill();
         engine::Ref<BumpMiniGameHandler> self(this);
-        timeScaleTween =
-            tween::To<float>([] { return engine::Time::timeScale(); },
-                             [](float scale) { engine::Time::SetTimeScale(scale); }, 0.0f,
-                             kTimeStopDuration)
-                .SetEase(tween::Ease::Linear)
-                .SetUpdate(true)
-                .SetTarget(*this)
-                .OnComplete([self] {
-                    if (self) self->ShowSecondChance();
-                });
+        timeScaleTween = tween::To<float>([] { return engine::Time::timeScale(); },
+                                          [](float scale) { engine::Time::SetTimeScale(scale); },
+                                          0.0f, kTimeStopDuration)
+                             .SetEase(tween::Ease::Linear)
+                             .SetUpdate(true)
+                             .SetTarget(*this)
+                             .OnComplete([self] {
+                                 if (self) self->ShowSecondChance();
+                             });
     } else {
         tasks::BindTo(*this, FailWait()).Forget();
     }

@@ -32,20 +32,21 @@ void CharacterCounter::SetCountText(int totalCount, int targetCount) {
 
     fillImageSequence.Kill();
     if (fillImage)
-        fillImageSequence = tween::NewSequence()
-                                .Append(tween::DOFillAmount(fillImage.get(),
-                                                            FillAmountCalculate(totalCount,
-                                                                                targetCount),
-                                                            kFillDuration)
-                                            .SetEase(tween::Ease::OutBack))
-                                .SetTarget(*this);
+        fillImageSequence =
+            tween::NewSequence()
+                .Append(tween::DOFillAmount(fillImage.get(),
+                                            FillAmountCalculate(totalCount, targetCount),
+                                            kFillDuration)
+                            .SetEase(tween::Ease::OutBack))
+                .SetTarget(*this);
 
     circleSequence.Kill();
     if (totalCountText) {
         engine::Transform* label = totalCountText->transform();
         circleSequence =
             tween::NewSequence()
-                .Append(tween::DOScale(label, kPunchScale, kPunchHalf).SetEase(tween::Ease::OutQuad))
+                .Append(
+                    tween::DOScale(label, kPunchScale, kPunchHalf).SetEase(tween::Ease::OutQuad))
                 .Append(tween::DOScale(label, 1.0f, kPunchHalf).SetEase(tween::Ease::OutQuad))
                 .SetTarget(*this);
     }
@@ -54,7 +55,8 @@ void CharacterCounter::SetCountText(int totalCount, int targetCount) {
     engine::GameObject* burst =
         engine::Instantiate(countChangeParticlePrefab, countChangeParticleParent.get());
     if (!burst) return;
-    if (auto* particles = burst->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
+    if (auto* particles = burst->GetComponentInChildren<engine::ParticleSystem>())
+        particles->Play();
     engine::Destroy(burst, kBurstLifetime);
 }
 

@@ -27,7 +27,8 @@ engine::Vector3 SpawnGround::GetRandomPointOnMeshCollider() {
     const size_t triangleCount = triangles.size() / 3;
     for (size_t i = 0; i < triangleCount * 3; ++i)
         if (triangles[i] < 0 || static_cast<size_t>(triangles[i]) >= vertices.size()) {
-            engine::Log::Error("The ground mesh " + mesh->name + " has a triangle past its vertices");
+            engine::Log::Error("The ground mesh " + mesh->name +
+                               " has a triangle past its vertices");
             return engine::Vector3::zero();
         }
     auto corner = [&](size_t triangle, size_t k) { return vertices[triangles[triangle * 3 + k]]; };

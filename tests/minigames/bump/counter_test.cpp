@@ -37,14 +37,14 @@ TEST_P(ClampTest, TheCountShownStaysBetweenTheTargetAndTheRidersSpawned) {
     EXPECT_EQ(handler->CharacterCountForSetText(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clamps, ClampTest,
-    ::testing::Values(ClampCase{"Within", 10, 3, 7, 7}, ClampCase{"AtTheTarget", 10, 3, 3, 3},
-                      ClampCase{"BelowTheTarget", 10, 3, 1, 3},
-                      ClampCase{"AboveTheRidersSpawned", 10, 3, 15, 11},
-                      ClampCase{"NegativeIsIgnored", 10, 3, -1, 11},
-                      ClampCase{"ATargetAboveTheRidersIsKept", 2, 5, 2, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clamps, ClampTest,
+                         ::testing::Values(ClampCase{"Within", 10, 3, 7, 7},
+                                           ClampCase{"AtTheTarget", 10, 3, 3, 3},
+                                           ClampCase{"BelowTheTarget", 10, 3, 1, 3},
+                                           ClampCase{"AboveTheRidersSpawned", 10, 3, 15, 11},
+                                           ClampCase{"NegativeIsIgnored", 10, 3, -1, 11},
+                                           ClampCase{"ATargetAboveTheRidersIsKept", 2, 5, 2, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FillCase {
     int total;
@@ -89,9 +89,9 @@ TEST_F(RoundTest, ACountChangePunchesTheTotalAndEndsAtItsSize) {
 TEST_F(RoundTest, ACountChangePlaysABurstUnderItsParentForTwoSeconds) {
     counter->SetCountText(5, 3);
     EXPECT_EQ(engine::FindObjectOfType<engine::ParticleSystem>(), nullptr) << "optional";
-    counter->countChangeParticlePrefab = engine::MakeTemplate("CountBurst", [](engine::GameObject& root) {
-        root.AddComponent<engine::ParticleSystem>();
-    });
+    counter->countChangeParticlePrefab = engine::MakeTemplate(
+        "CountBurst",
+        [](engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
     counter->countChangeParticleParent = counter->transform();
     counter->SetCountText(4, 3);
     auto* burst = engine::FindObjectOfType<engine::ParticleSystem>();

@@ -24,7 +24,8 @@ class LevelAssetTest : public testsupport::WorldTest {
         WorldTest::SetUp();
         BumpMiniGame::Register();
         engine::Templates::Register(engine::MakeTemplate("BumpPlayer", [](engine::GameObject&) {}));
-        engine::Templates::Register(engine::MakeTemplate("BumpAIEnemy", [](engine::GameObject&) {}));
+        engine::Templates::Register(
+            engine::MakeTemplate("BumpAIEnemy", [](engine::GameObject&) {}));
         engine::Resources::Register("bump/Player", {{"maxMoveSpeed", 420},
                                                     {"rotateSpeed", 360},
                                                     {"ballRotateSpeed", 700},
@@ -37,16 +38,17 @@ class LevelAssetTest : public testsupport::WorldTest {
 
 TEST_F(LevelAssetTest, TheLevelReadsItsFieldsAndTheTuningItNames) {
     engine::Resources::Register(
-        "Level", {{"$type", "BumpMiniGame"},
-                  {"id", "bump_test"},
-                  {"scene", "content/scenes/Bump.scene"},
-                  {"playerPrefab", "BumpPlayer"},
-                  {"aiPrefab", "BumpAIEnemy"},
-                  {"playerSettings", "bump/Player"},
-                  {"targetCharacterCount", 3},
-                  {"aICharacterSettingsValues",
-                   {{{"characterSettings", "bump/Gentle"}, {"spawnCount", 4}}, {{"spawnCount", 2}}}},
-                  {"countDown", 45}});
+        "Level",
+        {{"$type", "BumpMiniGame"},
+         {"id", "bump_test"},
+         {"scene", "content/scenes/Bump.scene"},
+         {"playerPrefab", "BumpPlayer"},
+         {"aiPrefab", "BumpAIEnemy"},
+         {"playerSettings", "bump/Player"},
+         {"targetCharacterCount", 3},
+         {"aICharacterSettingsValues",
+          {{{"characterSettings", "bump/Gentle"}, {"spawnCount", 4}}, {{"spawnCount", 2}}}},
+         {"countDown", 45}});
     auto level = std::dynamic_pointer_cast<BumpMiniGame>(BaseLevel::Load("Level"));
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->ID(), "bump_test");
@@ -90,11 +92,11 @@ TEST_F(LevelAssetTest, DefaultsAndMissingAssetsAreLogged) {
     EXPECT_TRUE(bare->aICharacterSettingsValues.empty());
     EXPECT_EQ(bare->countDown, 0);
 
-    engine::Resources::Register("Broken", {{"$type", "BumpMiniGame"},
-                                           {"id", "x"},
-                                           {"playerSettings", "bump/Nobody"},
-                                           {"aICharacterSettingsValues",
-                                            {{{"characterSettings", "bump/Nothing"}}}}});
+    engine::Resources::Register(
+        "Broken", {{"$type", "BumpMiniGame"},
+                   {"id", "x"},
+                   {"playerSettings", "bump/Nobody"},
+                   {"aICharacterSettingsValues", {{{"characterSettings", "bump/Nothing"}}}}});
     auto broken = std::dynamic_pointer_cast<BumpMiniGame>(BaseLevel::Load("Broken"));
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->playerSettings, nullptr);

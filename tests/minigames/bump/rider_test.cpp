@@ -47,7 +47,8 @@ TEST_P(ForceTest, TheForceStaysWithinZeroAndEightHundred) {
     Init(level);
     for (CharacterBase* rider : {static_cast<CharacterBase*>(ThePlayer()),
                                  static_cast<CharacterBase*>(ComputerRiders().front())}) {
-        for (int i = 0; i < c.strengthens; ++i) rider->Strengthen();
+        for (int i = 0; i < c.strengthens; ++i)
+            rider->Strengthen();
         EXPECT_EQ(rider->ForceValue(), c.force) << rider->gameObject()->name();
     }
 }
@@ -95,8 +96,8 @@ TEST_P(PushTest, EachRiderOfAContactPushesTheOtherByItsOwnSpeedAndForce) {
     rider->currentSpeed = c.riderSpeed;
     player->rb()->SetVelocity({2, 0, 0});
     rider->rb()->SetVelocity({-2, 0, 0});
-    ASSERT_TRUE(RunUntil([&] { return player->collisionCharacter && rider->collisionCharacter; },
-                         1));
+    ASSERT_TRUE(
+        RunUntil([&] { return player->collisionCharacter && rider->collisionCharacter; }, 1));
     EXPECT_EQ(player->collisionCharacter.get(), rider);
     EXPECT_EQ(rider->collisionCharacter.get(), player);
     Run(0.05f);
@@ -122,19 +123,19 @@ INSTANTIATE_TEST_SUITE_P(Pushes, PushTest,
 TEST_F(RiderTest, AContactShakesBothBallsAwayFromThePointAndSpawnsABurstForTwoSeconds) {
     AIEnemy* rider = FaceOff(3);
     Player* player = ThePlayer();
-    auto burst = engine::MakeTemplate("Burst", [](engine::GameObject& root) {
-        root.AddComponent<engine::ParticleSystem>();
-    });
+    auto burst = engine::MakeTemplate(
+        "Burst", [](engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
     player->collisionParticlePrefab = burst;
     const Vector3 ballScale = player->ball->transform()->localScale();
-    Touch(*player, *rider, {1, 0, 1});
+    Contact(*player, *rider, {1, 0, 1});
     EXPECT_EQ(player->calculateForce, Vector3(1, 0, 1));
     Run(0.2f);
     EXPECT_NE(player->ball->transform()->localScale(), ballScale);
     EXPECT_NE(rider->ball->transform()->localScale(), ballScale);
-    Touch(*player, *rider, {1, 0, 1});  // mid-shake: the new shake starts from the ball's size
+    Contact(*player, *rider, {1, 0, 1});  // mid-shake: the new shake starts from the ball's size
     Run(0.45f);
-    EXPECT_EQ(player->ball->transform()->localScale(), ballScale) << "the shake ends where it began";
+    EXPECT_EQ(player->ball->transform()->localScale(), ballScale)
+        << "the shake ends where it began";
     EXPECT_EQ(rider->ball->transform()->localScale(), ballScale);
     auto bursts = [] {
         std::vector<engine::Vector3> at;
@@ -155,10 +156,10 @@ TEST_F(RiderTest, ASecondContactKeepsThePlayersSteeringPausedUntilAPauseAfterIt)
     Player* player = ThePlayer();
     Start();
     ASSERT_TRUE(player->moveActive);
-    Touch(*player, *rider, {0, 0, 0});
+    Contact(*player, *rider, {0, 0, 0});
     EXPECT_FALSE(player->moveActive);
     Run(0.2f);
-    Touch(*player, *rider, {0, 0, 0});
+    Contact(*player, *rider, {0, 0, 0});
     Run(0.2f);
     EXPECT_FALSE(player->moveActive) << "0.4 s after the first, 0.2 s after the second";
     Run(0.12f);
@@ -179,10 +180,10 @@ class HapticTest : public RiderTest, public ::testing::WithParamInterface<Haptic
 TEST_P(HapticTest, ThePlayersContactPlaysAnImpactByItsOwnSpeed) {
     AIEnemy* rider = FaceOff(3);
     ThePlayer()->rb()->SetVelocity({GetParam().speed, 0, 0});
-    Touch(*ThePlayer(), *rider, {0, 0, 0});
+    Contact(*ThePlayer(), *rider, {0, 0, 0});
     ASSERT_EQ(haptics::Haptics::playedCount(), 1u);
     EXPECT_EQ(haptics::Haptics::played().back().pattern, GetParam().pattern);
-    Touch(*rider, *ThePlayer(), {0, 0, 0});
+    Contact(*rider, *ThePlayer(), {0, 0, 0});
     EXPECT_EQ(haptics::Haptics::playedCount(), 1u) << "computer riders play none";
 }
 
@@ -234,6 +235,21 @@ TEST_F(RiderTest, AComputerRiderChasesItsTargetWithTheFollower) {
     EXPECT_TRUE(rider->anim->GetBool("Run"));
     EXPECT_FALSE(rider->anim->GetBool("Idle"));
     EXPECT_LT(rider->transform()->position().x, 4) << "towards the player";
+}
+
+TEST_F(RiderTest, TheChaseStepAlsoRunsWhenTheFollowerStartsASearchUntilTheRiderStops) {
+    AIEnemy* rider = FaceOff(4);
+    Pathfinder();
+    Start();
+    rider->SetFollowTarget(ThePlayer());
+    ThePlayer()->transform()->SetPosition({-3, 0, 2});
+    rider->aiPath->onSearchPath.Invoke();
+    EXPECT_EQ(rider->aiPath->destination, Vector3(-3, 0, 2));
+    rider->Stop();
+    EXPECT_FALSE(rider->aiPath->enabled());
+    ThePlayer()->transform()->SetPosition({-2, 0, -2});
+    rider->aiPath->onSearchPath.Invoke();
+    EXPECT_EQ(rider->aiPath->destination, Vector3(-3, 0, 2));
 }
 
 TEST_F(RiderTest, ARiderLeftAloneStaysWithoutATargetAndOneWithCompanyDrawsAnother) {
@@ -313,7 +329,8 @@ TEST_F(RiderTest, TheBallsTakeTheirColours) {
     };
     EXPECT_EQ(colour(*ThePlayer()), engine::Color(1, 1, 0, 1));
     const engine::Color riderColour = colour(*ComputerRiders().front());
-    EXPECT_TRUE(riderColour == engine::Color(1, 0, 0, 1) || riderColour == engine::Color(0, 1, 0, 1) ||
+    EXPECT_TRUE(riderColour == engine::Color(1, 0, 0, 1) ||
+                riderColour == engine::Color(0, 1, 0, 1) ||
                 riderColour == engine::Color(0, 0, 1, 1));
 }
 

@@ -50,8 +50,8 @@ std::shared_ptr<engine::Mesh> GroundMesh() {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "Ground";
     const float h = kGroundHalf;
-    mesh->vertices = {{-h, kGroundTop, -h}, {-h, kGroundTop, h}, {h, kGroundTop, h},
-                      {h, kGroundTop, -h}};
+    mesh->vertices = {
+        {-h, kGroundTop, -h}, {-h, kGroundTop, h}, {h, kGroundTop, h}, {h, kGroundTop, -h}};
     mesh->triangles = {0, 1, 2, 0, 2, 3};
     return mesh;
 }
@@ -97,27 +97,32 @@ void BuildLevel(engine::Scene& /*scene*/) {
     trigger->SetIsTrigger(true);
     handler->deadCollider = deadZone->AddComponent<DeadCollider>();
 
-    handler->playerTransformTarget = GameObject::Create("PlayerSpawn", root->transform())->transform();
-    handler->cameraFollowerParent =
-        GameObject::Create("CameraRig", root->transform())->AddComponent<engine::ParentConstraint>();
+    handler->playerTransformTarget =
+        GameObject::Create("PlayerSpawn", root->transform())->transform();
+    handler->cameraFollowerParent = GameObject::Create("CameraRig", root->transform())
+                                        ->AddComponent<engine::ParentConstraint>();
     handler->fenceGO = GameObject::Create("Fence", root->transform());
     handler->firstCamera = GameObject::Create("FirstCamera", root->transform());
-    handler->characterJoystickController =
-        GameObject::Create("Joystick", root->transform())->AddComponent<CharacterJoystickController>();
+    handler->characterJoystickController = GameObject::Create("Joystick", root->transform())
+                                               ->AddComponent<CharacterJoystickController>();
 
-    auto* canvas = GameObject::CreateWith<engine::RectTransform>("MiniGameCanvas", root->transform());
+    auto* canvas =
+        GameObject::CreateWith<engine::RectTransform>("MiniGameCanvas", root->transform());
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasGroup>();
     canvas->AddComponent<Lumoworks::MiniGames::MiniGameCanvasHandler>();
-    auto* counterObject = GameObject::CreateWith<engine::RectTransform>("Counter", canvas->transform());
+    auto* counterObject =
+        GameObject::CreateWith<engine::RectTransform>("Counter", canvas->transform());
     auto* counter = counterObject->AddComponent<CharacterCounter>();
-    counter->totalCountText = GameObject::CreateWith<engine::RectTransform>("Total", counterObject->transform())
-                                  ->AddComponent<engine::Text>();
+    counter->totalCountText =
+        GameObject::CreateWith<engine::RectTransform>("Total", counterObject->transform())
+            ->AddComponent<engine::Text>();
     counter->targetCountText =
         GameObject::CreateWith<engine::RectTransform>("Target", counterObject->transform())
             ->AddComponent<engine::Text>();
-    counter->fillImage = GameObject::CreateWith<engine::RectTransform>("Fill", counterObject->transform())
-                             ->AddComponent<engine::Image>();
+    counter->fillImage =
+        GameObject::CreateWith<engine::RectTransform>("Fill", counterObject->transform())
+            ->AddComponent<engine::Image>();
     handler->characterCounter = counter;
     auto* timerObject = GameObject::CreateWith<engine::RectTransform>("Timer", canvas->transform());
     handler->countDownForGame = timerObject->AddComponent<CountDownForGame>();
@@ -174,8 +179,6 @@ void RoundTest::SetUp() {
     engine::Random::InitState(7);
     haptics::Haptics::ClearRecord();
     content::RegisterPopupTemplates();
-    playerTemplate = engine::MakeTemplate("BumpTestPlayer", BuildPlayer);
-    aiTemplate = engine::MakeTemplate("BumpTestAIEnemy", BuildAIEnemy);
 
     {
         engine::World::BuildScope build;
@@ -281,15 +284,15 @@ Lumoworks::PopupSystem::RevealPopup* RoundTest::Popup() const {
     return popups->Get<Lumoworks::PopupSystem::RevealPopup>();
 }
 
-void RoundTest::Touch(CharacterBase& rider, CharacterBase& other, engine::Vector3 point) {
+void RoundTest::Contact(CharacterBase& rider, CharacterBase& other, engine::Vector3 point) {
     engine::Collision contact;
     contact.collider = other.GetComponent<engine::SphereCollider>();
     contact.rigidbody = other.GetComponent<engine::Rigidbody>();
     contact.gameObject = other.gameObject();
     contact.transform = other.transform();
-    contact.contacts = {engine::ContactPoint{point, (rider.transform()->position() - point).normalized(),
-                                             rider.GetComponent<engine::SphereCollider>(),
-                                             contact.collider, 0}};
+    contact.contacts = {
+        engine::ContactPoint{point, (rider.transform()->position() - point).normalized(),
+                             rider.GetComponent<engine::SphereCollider>(), contact.collider, 0}};
     rider.OnCollisionEnter(contact);
 }
 

@@ -12,7 +12,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "engine/core/template.h"
 #include "flow/count_down_for_game.h"
 #include "minigames/bump/ai_enemy.h"
 #include "minigames/bump/bump_mini_game.h"
@@ -78,8 +77,7 @@ inline constexpr float kGroundTop = -0.6f;
 
 const char* ToString(CharacterState state);
 
-std::shared_ptr<CharacterSettings> Settings(float startForceValue = 100,
-                                            float strengthenValue = 50,
+std::shared_ptr<CharacterSettings> Settings(float startForceValue = 100, float strengthenValue = 50,
                                             float maxMoveSpeed = 420);
 
 class RoundTest : public testsupport::WorldTest {
@@ -110,7 +108,7 @@ class RoundTest : public testsupport::WorldTest {
     void FallUntil(int left);
     Lumoworks::PopupSystem::RevealPopup* Popup() const;
     // A contact of the rider with the other at the point, as the physics reports it.
-    static void Touch(CharacterBase& rider, CharacterBase& other, engine::Vector3 point);
+    static void Contact(CharacterBase& rider, CharacterBase& other, engine::Vector3 point);
 
     static void Run(float seconds);
     static bool RunUntil(const std::function<bool()>& condition, float seconds);
@@ -140,9 +138,6 @@ class RoundTest : public testsupport::WorldTest {
 
     // Completions of the round as they were raised: true for a failed level.
     std::vector<bool> completions;
-
-    engine::TemplateRef playerTemplate;
-    engine::TemplateRef aiTemplate;
 };
 
 }  // namespace bumptest

@@ -11,23 +11,23 @@
 #include <utility>
 #include <vector>
 
+#include "content/feedback_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect_transform.h"
 #include "engine/ui/ui_text.h"
 #include "physics/parent_constraint.h"
 #include "physics/physics.h"
 #include "physics/rigidbody.h"
+#include "presentation/feedback_service.h"
 #include "presentation/game_fail_menu.h"
 #include "presentation/game_won_menu.h"
+#include "presentation/panel_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
-#include "content/feedback_templates.h"
-#include "engine/ui/ui_canvas.h"
-#include "engine/ui/ui_rect_transform.h"
-#include "presentation/feedback_service.h"
-#include "presentation/panel_service.h"
 #include "presentation/text_feedback.h"
 #include "round_fixture.h"
 #include "touch/touch.h"
@@ -87,7 +87,8 @@ TEST_F(RoundTest, PlayStartsWithTheFenceDownEveryRiderMovingAndTheIntroCameraOff
     EXPECT_FALSE(fence->activeSelf());
     EXPECT_FALSE(firstCamera->activeSelf());
     EXPECT_TRUE(ThePlayer()->moveActive);
-    for (AIEnemy* rider : ComputerRiders()) EXPECT_TRUE(rider->initControl);
+    for (AIEnemy* rider : ComputerRiders())
+        EXPECT_TRUE(rider->initControl);
     EXPECT_TRUE(timer->startTimer);
 }
 
@@ -114,7 +115,8 @@ TEST_F(RoundTest, ReachingTheTargetWithThePlayerInWinsAfterASecondWithTheCountBe
     EXPECT_TRUE(failedCamera->enabled()) << "the end camera";
     EXPECT_EQ(counter->totalCountText->text(), "3");
     for (const auto& rider : handler->allCharacter)
-        EXPECT_EQ(rider->characterState, CharacterState::Success) << ToString(rider->characterState);
+        EXPECT_EQ(rider->characterState, CharacterState::Success)
+            << ToString(rider->characterState);
     Run(0.9f);
     EXPECT_TRUE(completions.empty()) << "the win waits a second";
     Run(0.2f);
@@ -170,10 +172,12 @@ class FillerTest : public RoundTest, public ::testing::WithParamInterface<Filler
 TEST_P(FillerTest, FillersKeepTheCountAtTheTargetWithTheEntriesInOrder) {
     const FillerCase& c = GetParam();
     std::vector<CharacterSettingsValues> entries;
-    for (auto [force, riders] : c.entries) entries.push_back({Settings(force), riders});
+    for (auto [force, riders] : c.entries)
+        entries.push_back({Settings(force), riders});
     InitAndStart(MakeLevel(entries, c.target));
     const int spawned = handler->enemyCounter;
-    for (int i = 0; i < c.falls; ++i) Fall(ComputerRiders().front());
+    for (int i = 0; i < c.falls; ++i)
+        Fall(ComputerRiders().front());
 
     std::vector<float> forces;
     for (AIEnemy* rider : ComputerRiders()) {
@@ -191,12 +195,11 @@ TEST_P(FillerTest, FillersKeepTheCountAtTheTargetWithTheEntriesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fillers, FillerTest,
-    ::testing::Values(FillerCase{"NoneBeforeTheTarget", {{150, 4}}, 3, 2, {}},
-                      FillerCase{"OneForEachFallAfterIt", {{150, 4}}, 3, 4, {150, 150}},
-                      FillerCase{"EntriesInOrder", {{150, 1}, {160, 1}, {170, 1}}, 6, 1,
-                                 {150, 160, 170}},
-                      FillerCase{"TheLastEntryPastTheEnd", {{150, 1}, {160, 1}}, 5, 1,
-                                 {150, 160, 160}}),
+    ::testing::Values(
+        FillerCase{"NoneBeforeTheTarget", {{150, 4}}, 3, 2, {}},
+        FillerCase{"OneForEachFallAfterIt", {{150, 4}}, 3, 4, {150, 150}},
+        FillerCase{"EntriesInOrder", {{150, 1}, {160, 1}, {170, 1}}, 6, 1, {150, 160, 170}},
+        FillerCase{"TheLastEntryPastTheEnd", {{150, 1}, {160, 1}}, 5, 1, {150, 160, 160}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoundTest, WithoutEntriesThereIsNoFillerAndTheGapIsLogged) {
@@ -394,14 +397,14 @@ void PrintTo(const PendingCase& c, std::ostream* os) {
 
 class UnloadTest : public RoundTest, public ::testing::WithParamInterface<PendingCase> {
   public:
+    using RoundTest::ComputerRiders;
+    using RoundTest::Contact;
     using RoundTest::Fall;
     using RoundTest::FallUntil;
+    using RoundTest::joystick;
     using RoundTest::Popup;
     using RoundTest::Run;
     using RoundTest::ThePlayer;
-    using RoundTest::Touch;
-    using RoundTest::ComputerRiders;
-    using RoundTest::joystick;
 };
 
 TEST_P(UnloadTest, NothingOfTheRoundActsAfterItsSceneIsUnloaded) {
@@ -419,31 +422,29 @@ TEST_P(UnloadTest, NothingOfTheRoundActsAfterItsSceneIsUnloaded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pending, UnloadTest,
-    ::testing::Values(
-        PendingCase{"TheTimeStop", [](UnloadTest& t) { t.ThePlayer()->Dead(); }},
-        PendingCase{"TheWin",
-                    [](UnloadTest& t) { t.FallUntil(2); }},
-        PendingCase{"TheFailedMenu",
-                    [](UnloadTest& t) {
-                                                t.ThePlayer()->Dead();
-                        t.Run(1);
-                        t.Popup()->OnRetryButtonTap();
-                        t.Run(0.6f);
-                        t.ThePlayer()->Dead();
-                    }},
-        PendingCase{"TheRespawnMove",
-                    [](UnloadTest& t) {
-                                                t.ThePlayer()->Dead();
-                        t.Run(1);
-                        t.Popup()->OnRetryButtonTap();
-                    }},
-        PendingCase{"TheInputPauseAndAFallenRider",
-                    [](UnloadTest& t) {
-                                                AIEnemy* rider = t.ComputerRiders().front();
-                        t.Touch(*t.ThePlayer(), *rider, {0, 0, 0.6f});
-                        t.Fall(t.ComputerRiders().back());
-                    }},
-        PendingCase{"TheJoystickBinding", [](UnloadTest&) {}}),
+    ::testing::Values(PendingCase{"TheTimeStop", [](UnloadTest& t) { t.ThePlayer()->Dead(); }},
+                      PendingCase{"TheWin", [](UnloadTest& t) { t.FallUntil(2); }},
+                      PendingCase{"TheFailedMenu",
+                                  [](UnloadTest& t) {
+                                      t.ThePlayer()->Dead();
+                                      t.Run(1);
+                                      t.Popup()->OnRetryButtonTap();
+                                      t.Run(0.6f);
+                                      t.ThePlayer()->Dead();
+                                  }},
+                      PendingCase{"TheRespawnMove",
+                                  [](UnloadTest& t) {
+                                      t.ThePlayer()->Dead();
+                                      t.Run(1);
+                                      t.Popup()->OnRetryButtonTap();
+                                  }},
+                      PendingCase{"TheInputPauseAndAFallenRider",
+                                  [](UnloadTest& t) {
+                                      AIEnemy* rider = t.ComputerRiders().front();
+                                      t.Contact(*t.ThePlayer(), *rider, {0, 0, 0.6f});
+                                      t.Fall(t.ComputerRiders().back());
+                                  }},
+                      PendingCase{"TheJoystickBinding", [](UnloadTest&) {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

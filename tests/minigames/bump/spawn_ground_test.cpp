@@ -117,13 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EmptyCase{"NoCollider", [](EmptyGroundTest&) {}, "no ground mesh collider"},
         EmptyCase{"AColliderGone",
-                  [](EmptyGroundTest& t) {
-                      engine::Destroy(t.Collider(TwoStrips()));
-                  },
+                  [](EmptyGroundTest& t) { engine::Destroy(t.Collider(TwoStrips())); },
                   "no ground mesh collider"},
-        EmptyCase{"NoMesh",
-                  [](EmptyGroundTest& t) { t.Collider(nullptr); },
-                  "has no mesh"},
+        EmptyCase{"NoMesh", [](EmptyGroundTest& t) { t.Collider(nullptr); }, "has no mesh"},
         EmptyCase{"NoTriangles",
                   [](EmptyGroundTest& t) {
                       t.Collider(MeshOf({{0, 0, 0}}, {}));
@@ -131,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "triIndex should never be -1"},
         EmptyCase{"ATrianglePastTheVertices",
                   [](EmptyGroundTest& t) {
-                      t.Collider(
-                          MeshOf({{0, 0, 0}, {0, 0, 1}}, {0, 1, 2}));
+                      t.Collider(MeshOf({{0, 0, 0}, {0, 0, 1}}, {0, 1, 2}));
                   },
                   "has a triangle past its vertices"}),
     [](const auto& info) { return std::string(info.param.name); });

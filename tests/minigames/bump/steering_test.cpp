@@ -196,16 +196,14 @@ TEST_P(DeflectionTest, TheInputIsTheDragInRadiiWithTheOriginTrailingBeyondOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Deflections, DeflectionTest,
-    ::testing::Values(DeflectionCase{"Within", {0.5f, 0}, 0, false, false, {0.5f, 0}, {0, 0}},
-                      DeflectionCase{"Full", {1, 0}, 0, false, false, {1, 0}, {0, 0}},
-                      DeflectionCase{"Beyond", {0, 3}, 0, false, false, {0, 1}, {0, 2}},
-                      DeflectionCase{"Diagonal", {3, 4}, 0, false, false, {0.6f, 0.8f},
-                                     {2.4f, 3.2f}},
-                      DeflectionCase{"InTheDeadZone", {0.2f, 0}, 0.3f, false, false, {0, 0},
-                                     {0, 0}},
-                      DeflectionCase{"SnappedX", {-0.4f, 0.3f}, 0, true, false, {-1, 0.3f},
-                                     {0, 0}},
-                      DeflectionCase{"SnappedBoth", {0.4f, 0}, 0, true, true, {1, 0}, {0, 0}}),
+    ::testing::Values(
+        DeflectionCase{"Within", {0.5f, 0}, 0, false, false, {0.5f, 0}, {0, 0}},
+        DeflectionCase{"Full", {1, 0}, 0, false, false, {1, 0}, {0, 0}},
+        DeflectionCase{"Beyond", {0, 3}, 0, false, false, {0, 1}, {0, 2}},
+        DeflectionCase{"Diagonal", {3, 4}, 0, false, false, {0.6f, 0.8f}, {2.4f, 3.2f}},
+        DeflectionCase{"InTheDeadZone", {0.2f, 0}, 0.3f, false, false, {0, 0}, {0, 0}},
+        DeflectionCase{"SnappedX", {-0.4f, 0.3f}, 0, true, false, {-1, 0.3f}, {0, 0}},
+        DeflectionCase{"SnappedBoth", {0.4f, 0}, 0, true, true, {1, 0}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SnapFloatTest, TheSignOrZero) {
