@@ -257,12 +257,15 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances
 }
 
 TEST_F(GameProcessTest, TheLevelsTakeTheMiniGamesInTheOrderOfTheLevelSet) {
-    GameRun run = RunGame({"--headless", "--levels", "4", "--seed", "42"});
+    // A seed with which the bot wins all four, so that each is played once.
+    GameRun run = RunGame({"--headless", "--levels", "4", "--seed", "8"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Each level line up to its outcome: number, id and mini-game.
+    const std::regex level(R"((level \d+  \S+  \S+)  .*)");
     std::vector<std::string> levels;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("level ", 0) == 0) levels.push_back(line.substr(0, line.find("  won ")));
+        if (std::smatch m; std::regex_match(line, m, level)) levels.push_back(m[1]);
     EXPECT_EQ(levels, (std::vector<std::string>{"level 1  rlgl_01  RedLightGreenLightMiniGame",
                                                 "level 2  bump_01  BumpMiniGame",
                                                 "level 3  rlgl_02  RedLightGreenLightMiniGame",

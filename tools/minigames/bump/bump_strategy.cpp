@@ -22,8 +22,10 @@ using engine::Vector2;
 // Game seconds after play starts by which the joystick has bound the fingers: a press before
 // that would be missed.
 constexpr float kBindingMargin = 0.1f;
-// Distance from the middle beyond which it heads back (m).
+// Distance from the middle beyond which it heads back (m), and how close in it comes before it
+// rams riders again.
 constexpr float kHomeRadius = 5;
+constexpr float kBackInRadius = kHomeRadius / 2;
 // Share of the joystick's radius the finger is held from its press point.
 constexpr float kDeflection = 0.8f;
 
@@ -52,6 +54,7 @@ void BumpStrategy::Play(BotFinger& finger) {
     if (!round_ || !round_->gameObject()->activeInHierarchy()) {
         round_ = engine::FindObjectOfType<bump::BumpMiniGameHandler>();
         playSeenAt_ = -1;
+        headingHome_ = false;
     }
     bump::BumpMiniGameHandler* round = round_.get();
     bump::Player* player = round ? round->player.get() : nullptr;
@@ -74,11 +77,13 @@ void BumpStrategy::Play(BotFinger& finger) {
 }
 
 Vector2 BumpStrategy::WantedDirection(const bump::BumpMiniGameHandler& round,
-                                      const bump::Player& player) const {
+                                      const bump::Player& player) {
     const Vector2 at = Ground(player.transform()->position());
     if (round.failCounter < options_.falls)
         return at.magnitude() > 0.01f ? at.normalized() : Vector2(1, 0);
-    if (at.magnitude() > kHomeRadius) return (-at).normalized();
+    if (at.magnitude() > kHomeRadius) headingHome_ = true;
+    if (at.magnitude() < kBackInRadius) headingHome_ = false;
+    if (headingHome_) return (-at).normalized();
     const bump::CharacterBase* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const auto& ref : round.allCharacter) {
