@@ -14,6 +14,7 @@
 #include "flow/outfit_color_data.h"
 #include "framework/lumo_framework_settings.h"
 #include "fuzz/fuzz_world.h"
+#include "minigames/bump/character_settings.h"
 #include "minigames/red_light_green_light/ai_character_settings.h"
 #include "minigames/red_light_green_light/radar_activation_time_setting.h"
 
@@ -42,6 +43,9 @@ const std::map<std::string, Loader>& Loaders() {
          [](const std::string& name) {
              MiniGames::RedLightGreenLight::RadarActivationTimeSetting::Load(name);
          }},
+        {"bump/Bump01", [](const std::string& name) { LevelSystem::BaseLevel::Load(name); }},
+        {"bump/SteadyRider",
+         [](const std::string& name) { MiniGames::Bump::CharacterSettings::Load(name); }},
     };
     return loaders;
 }
