@@ -159,7 +159,7 @@ void BuildCameras(bump::BumpMiniGameHandler& handler) {
     player->Follow = rig->transform();
     player->LookAt = rig->transform();
     player->Binding = vcam::BindingMode::World;
-    player->FollowOffset = {0, 10, -9};
+    player->FollowOffset = {0, 14, -10};
     player->FollowDamping = 0.4f;
     player->AimDamping = 0.2f;
     rig->AddComponent<PlayerCameraHandOver>()->playerCamera = player;

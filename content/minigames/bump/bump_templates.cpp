@@ -88,13 +88,13 @@ void BuildAIEnemy(GameObject& root) {
 void BuildContactBurst(GameObject& root) {
     auto* particles = root.AddComponent<engine::ParticleSystem>();
     auto& main = particles->main();
-    main.duration = 0.2f;
+    main.duration = 0.15f;
     main.loop = false;
-    main.startLifetime = 0.4f;
-    main.startSpeed = 4;
-    main.startSize = 0.15f;
+    main.startLifetime = 0.3f;
+    main.startSpeed = 3;
+    main.startSize = 0.12f;
     main.startColor = kSpark;
-    particles->emission().rateOverTime = 80;
+    particles->emission().rateOverTime = 50;
 }
 
 }  // namespace
