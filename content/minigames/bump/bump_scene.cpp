@@ -14,7 +14,6 @@
 #include "content/ui_builders.h"
 #include "content/world_builders.h"
 #include "engine/core/game_object.h"
-#include "engine/core/template.h"
 #include "engine/io/resources.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/ui_canvas.h"
