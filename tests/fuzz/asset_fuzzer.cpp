@@ -33,6 +33,9 @@ const std::map<std::string, Loader>& Loaders() {
          [](const std::string& name) {
              if (auto setup = LevelSystem::DynamicLevelSetup::Load(name)) setup->LevelSet();
          }},
+        {"bump/Bump01", [](const std::string& name) { LevelSystem::BaseLevel::Load(name); }},
+        {"bump/SteadyRider",
+         [](const std::string& name) { MiniGames::Bump::CharacterSettings::Load(name); }},
         {"red_light_green_light/RedLightGreenLight01",
          [](const std::string& name) { LevelSystem::BaseLevel::Load(name); }},
         {"red_light_green_light/NormalRunner",
@@ -43,9 +46,6 @@ const std::map<std::string, Loader>& Loaders() {
          [](const std::string& name) {
              MiniGames::RedLightGreenLight::RadarActivationTimeSetting::Load(name);
          }},
-        {"bump/Bump01", [](const std::string& name) { LevelSystem::BaseLevel::Load(name); }},
-        {"bump/SteadyRider",
-         [](const std::string& name) { MiniGames::Bump::CharacterSettings::Load(name); }},
     };
     return loaders;
 }
