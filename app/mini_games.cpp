@@ -1,8 +1,10 @@
 #include "app/mini_games.h"
 
 #include "content/content.h"
+#include "content/minigames/bump/bump_content.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_content.h"
 #include "tools/game_bot.h"
+#include "tools/minigames/bump/bump_strategy.h"
 #include "tools/minigames/red_light_green_light/red_light_green_light_strategy.h"
 
 namespace app {
@@ -18,6 +20,7 @@ void RegisterGame() {
     // Every mini-game of the game, one line each.
     const MiniGame games[] = {
         {content::RedLightGreenLightContent(), MakeStrategy<tools::RedLightGreenLightStrategy>},
+        {content::BumpContent(), MakeStrategy<tools::BumpStrategy>},
     };
     for (const MiniGame& game : games)
         Register(game);

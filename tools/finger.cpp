@@ -19,6 +19,12 @@ void BotFinger::Lift() {
     touch::Touch::SimulateUp(index_, position_);
 }
 
+void BotFinger::MoveTo(engine::Vector2 screenPosition) {
+    if (!down_ || tapPending_ || screenPosition == position_) return;
+    position_ = screenPosition;
+    touch::Touch::SimulateMove(index_, screenPosition);
+}
+
 void BotFinger::Tap(engine::Vector2 screenPosition) {
     if (down_) return;
     Hold(screenPosition);

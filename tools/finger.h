@@ -17,6 +17,8 @@ class BotFinger {
     bool IsDown() const { return down_; }
     void Hold(engine::Vector2 screenPosition);
     void Lift();
+    // Slides a finger that is down to the position; nothing while it is up or tapping.
+    void MoveTo(engine::Vector2 screenPosition);
     // A press this frame and the release the next: Update must be called every frame.
     void Tap(engine::Vector2 screenPosition);
     // A tap on the middle of the element.

@@ -119,7 +119,7 @@ TEST_F(GameProcessTest, WhenTheAdSdkAsksForConsentTheBotGivesItAndPlays) {
     const fs::path script = root / "consent.json";
     std::ofstream(script) << R"({"mediation":{"consentDialog":true,"gdprApplies":true}})";
     GameRun run =
-        RunGame({"--headless", "--levels", "2", "--seed", "7", "--sdk-config", script.string()});
+        RunGame({"--headless", "--levels", "2", "--seed", "42", "--sdk-config", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectLevelLinesAndTheSummaryOnly(run.output, 2);
     EXPECT_NE(run.output.find("Levels: 2 played, 2 won"), std::string::npos) << run.output;
@@ -249,11 +249,28 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances
     GameRun run = RunGame({"--headless", "--levels", "3", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* line : {"level 1  rlgl_01  RedLightGreenLightMiniGame  won",
-                             "level 2  rlgl_02  RedLightGreenLightMiniGame  won",
-                             "level 3  rlgl_03  RedLightGreenLightMiniGame  won",
+                             "level 2  bump_01  BumpMiniGame  won",
+                             "level 3  rlgl_02  RedLightGreenLightMiniGame  won",
                              "Levels: 3 played, 3 won, 0 failed, 0 skipped"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(SaveFile()["Lumo.LevelService.CurrentLevelNumber"]["value"], 3);
+}
+
+TEST_F(GameProcessTest, TheLevelsTakeTheMiniGamesInTheOrderOfTheLevelSet) {
+    // A seed with which the bot wins all four, so that each is played once.
+    GameRun run = RunGame({"--headless", "--levels", "4", "--seed", "8"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Each level line up to its outcome: number, id and mini-game.
+    const std::regex level(R"((level \d+  \S+  \S+)  .*)");
+    std::vector<std::string> levels;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch m; std::regex_match(line, m, level)) levels.push_back(m[1]);
+    EXPECT_EQ(levels, (std::vector<std::string>{"level 1  rlgl_01  RedLightGreenLightMiniGame",
+                                                "level 2  bump_01  BumpMiniGame",
+                                                "level 3  rlgl_02  RedLightGreenLightMiniGame",
+                                                "level 4  bump_02  BumpMiniGame"}))
+        << run.output;
 }
 
 TEST_F(GameProcessTest, MemoryDoesNotGrowWithTheLevelsPlayed) {
@@ -318,7 +335,7 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     EXPECT_GT(money, 0);
     GameRun second = RunGame({"--headless", "--levels", "1", "--seed", "5"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("level 3  rlgl_03"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("level 3  rlgl_02"), std::string::npos) << second.output;
     EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
 
     // The record of both runs, the first set aside by the second: the start-up's calls each

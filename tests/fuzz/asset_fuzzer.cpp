@@ -15,6 +15,7 @@
 #include "flow/outfit_color_data.h"
 #include "framework/lumo_framework_settings.h"
 #include "fuzz/fuzz_world.h"
+#include "minigames/bump/character_settings.h"
 #include "minigames/red_light_green_light/ai_character_settings.h"
 #include "minigames/red_light_green_light/radar_activation_time_setting.h"
 
@@ -33,6 +34,9 @@ const std::map<std::string, Loader>& Loaders() {
          [](const std::string& name) {
              if (auto setup = LevelSystem::DynamicLevelSetup::Load(name)) setup->LevelSet();
          }},
+        {"bump/Bump01", [](const std::string& name) { LevelSystem::BaseLevel::Load(name); }},
+        {"bump/SteadyRider",
+         [](const std::string& name) { MiniGames::Bump::CharacterSettings::Load(name); }},
         {"red_light_green_light/RedLightGreenLight01",
          [](const std::string& name) { LevelSystem::BaseLevel::Load(name); }},
         {"red_light_green_light/NormalRunner",
