@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BumpRun{"RammingRidersOffWins", 0, false, GameState::Won, 0, {"played 1 bump_01 1  ad"}},
         BumpRun{"DrivingOffAndDecliningSkips", 1, false, GameState::Skipped, 0,
-                {"played 1 bump_01 0  ad", "played 1 bump_01 0 skipped ad"}},
+                {"played 1 bump_01 0 skipped ad"}},
         BumpRun{"RevivedByAVideoItWins", 1, true, GameState::Won, 1, {"played 1 bump_01 1  ad"}},
         BumpRun{"RevivedAndFallenAgainItFails", 2, true, GameState::Failed, 1,
                 {"played 1 bump_01 0  ad"}}),

@@ -255,7 +255,7 @@ void BumpMiniGameHandler::ShowSecondChance() {
     secondChanceUsedToken =
         revealPopup->OnSecondChanceUsed.Subscribe(lifetime(), [this] { OnSecondChanceUsed(); });
     secondChanceDismissedToken = revealPopup->OnSecondChanceDismissed.Subscribe(
-        lifetime(), [this](bool isFail) { CompleteLevel(isFail); });
+        lifetime(), [this](bool) { OnSecondChanceDismissed(); });
 }
 
 void BumpMiniGameHandler::OnSecondChanceUsed() {
@@ -263,6 +263,10 @@ void BumpMiniGameHandler::OnSecondChanceUsed() {
     // target wins.
     successControl = false;
     if (player) player->Respawn();
+}
+
+void BumpMiniGameHandler::OnSecondChanceDismissed() {
+    engine::Time::SetTimeScale(1);
 }
 
 tasks::Task<> BumpMiniGameHandler::FailWait() {

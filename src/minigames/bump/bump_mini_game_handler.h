@@ -107,6 +107,8 @@ class BumpMiniGameHandler : public LevelSystem::MiniGame::BaseSceneLevelHandler<
     tasks::Task<> FailWait();
     void ShowSecondChance();
     void OnSecondChanceUsed();
+    // The popup skips the level itself; failing it too would report it twice.
+    void OnSecondChanceDismissed();
     void UnsubscribePopup();
     // The game-failed camera of the camera service, when there is one.
     static void EnableEndCamera();

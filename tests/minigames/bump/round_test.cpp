@@ -345,15 +345,15 @@ TEST_F(RoundTest, TheFirstFallStopsTimeOverUnscaledSecondsThenOffersTheSecondCha
     EXPECT_EQ(completions, std::vector<bool>{true});
 }
 
-TEST_F(RoundTest, DecliningTheSecondChanceFailsTheLevel) {
+TEST_F(RoundTest, DecliningTheSecondChanceLeavesTheLevelToThePopupsSkip) {
     InitAndStart(MakeLevel(4, 2));
     Fall(ThePlayer());
     ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }, 1.5f));
     Popup()->OnNoThanksButtonPressed();
-    EXPECT_EQ(completions, std::vector<bool>{});
-    Run(0.1f);
-    EXPECT_EQ(completions, std::vector<bool>{true});
     EXPECT_EQ(Time::timeScale(), 1);
+    Run(2.5f);
+    EXPECT_TRUE(completions.empty()) << "a failed report before the skip's would count it twice";
+    EXPECT_EQ(game->CurrentGameState(), Lumoworks::GameSystem::GameState::Skipped);
 }
 
 TEST_F(RoundTest, WithoutASecondChancePopupTimeRunsAgainAndTheLevelFails) {

@@ -26,6 +26,8 @@ constexpr float kBindingMargin = 0.1f;
 // rams riders again.
 constexpr float kHomeRadius = 5;
 constexpr float kBackInRadius = kHomeRadius / 2;
+// Game seconds without a rider leaving after which the round has stalled.
+constexpr float kStallAfter = 12;
 // Share of the joystick's radius the finger is held from its press point.
 constexpr float kDeflection = 0.8f;
 
@@ -55,6 +57,8 @@ void BumpStrategy::Play(BotFinger& finger) {
         round_ = engine::FindObjectOfType<bump::BumpMiniGameHandler>();
         playSeenAt_ = -1;
         headingHome_ = false;
+        riders_ = 0;
+        ridersChangedAt_ = engine::Time::time();
     }
     bump::BumpMiniGameHandler* round = round_.get();
     bump::Player* player = round ? round->player.get() : nullptr;
@@ -81,7 +85,14 @@ Vector2 BumpStrategy::WantedDirection(const bump::BumpMiniGameHandler& round,
     const Vector2 at = Ground(player.transform()->position());
     if (round.failCounter < options_.falls)
         return at.magnitude() > 0.01f ? at.normalized() : Vector2(1, 0);
-    if (at.magnitude() > kHomeRadius) headingHome_ = true;
+    const float now = engine::Time::time();
+    if (round.allCharacter.size() != riders_) {
+        riders_ = round.allCharacter.size();
+        ridersChangedAt_ = now;
+    }
+    const bool stalled = now - ridersChangedAt_ > kStallAfter;
+    if (stalled) headingHome_ = false;
+    if (!stalled && at.magnitude() > kHomeRadius) headingHome_ = true;
     if (at.magnitude() < kBackInRadius) headingHome_ = false;
     if (headingHome_) return (-at).normalized();
     const bump::CharacterBase* nearest = nullptr;
@@ -90,7 +101,7 @@ Vector2 BumpStrategy::WantedDirection(const bump::BumpMiniGameHandler& round,
         const bump::CharacterBase* rider = ref.get();
         if (!rider || rider == &player || !InPlay(*rider)) continue;
         const Vector2 other = Ground(rider->transform()->position());
-        if (other.magnitude() <= at.magnitude()) continue;
+        if (!stalled && other.magnitude() <= at.magnitude()) continue;
         const float distance = (other - at).magnitude();
         if (distance < nearestDistance) {
             nearestDistance = distance;

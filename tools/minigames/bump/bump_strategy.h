@@ -2,7 +2,8 @@
 // The bot's bump: a finger held off the interface steers the joystick. It stays within 5 m of the
 // middle of the platform (once out farther it heads back well inside) and there rams the
 // nearest rider farther out than itself, keeps still while a contact pauses the steering, and,
-// told to, drives over the edge.
+// told to, drives over the edge. When no rider has left for a while (riders pressed together at
+// the rim push no more), it rams the nearest rider wherever it is.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -41,6 +42,9 @@ class BumpStrategy : public MiniGameStrategy {
     float playSeenAt_ = -1;
     // Out too far, on its way back in.
     bool headingHome_ = false;
+    // Riders in the round when last counted, and the game time the count last changed.
+    size_t riders_ = 0;
+    float ridersChangedAt_ = 0;
 };
 
 }  // namespace tools
