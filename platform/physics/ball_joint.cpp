@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "physics/physics_world.h"
 
@@ -27,6 +28,11 @@ void BallJoint::Changed(bool reform) {
 }
 
 void BallJoint::SetConnectedBody(Rigidbody* body) {
+    if (body && body->gameObject() == gameObject()) {
+        Log::WarningF("BallJoint on '{}': cannot connect its own object's body; unchanged",
+                      name());
+        return;
+    }
     connectedBody_ = body;
     Changed(true);
 }

@@ -22,7 +22,7 @@ class BallJoint : public Component {
   public:
     ~BallJoint() override;
 
-    // None: the joint holds nothing.
+    // None: the joint holds nothing. Its own object's body is refused with a warning.
     Rigidbody* connectedBody() const { return connectedBody_.get(); }
     void SetConnectedBody(Rigidbody* body);
     // In the object's local space.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "physics/ball_joint.h"
@@ -66,7 +67,14 @@ class PhysicsJointTest : public testsupport::WorldTest {
 };
 
 TEST_F(PhysicsJointTest, AVelocityBurstOnOneBoneMovesThePairAsOne) {
+    // As a ragdoll: kinematic bones that physics takes over.
     Pair();
+    upper->SetIsKinematic(true);
+    lower->SetIsKinematic(true);
+    Steps(1);
+    ASSERT_EQ(Joints(), 1);
+    upper->SetIsKinematic(false);
+    lower->SetIsKinematic(false);
     Steps(1);
     ASSERT_EQ(Joints(), 1);
     upper->AddForce({0, 0, 4}, ForceMode::VelocityChange);
@@ -205,6 +213,50 @@ TEST_F(PhysicsJointTest, ABodyThatComesBackIsHeldWhereItIsThen) {
     EXPECT_NEAR(Vector3::Distance(upper->position(), lower->position()), 3.0f, 0.02f);
     EXPECT_NEAR(upper->position().x, 0.8f, 0.05f);
 }
+
+// A setting the joint refuses, and what it keeps.
+struct RefusedCase {
+    std::string name;
+    std::function<void(BallJoint&, Rigidbody& own)> set;
+    std::string warning;
+};
+
+class PhysicsJointRefusedTest : public PhysicsJointTest,
+                                public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(PhysicsJointRefusedTest, KeepsItsSettingsAndItsHold) {
+    const RefusedCase& c = GetParam();
+    Pair();
+    Steps(1);
+    engine::LogCapture capture;
+    c.set(*joint, *upper);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning, c.warning), 1) << c.name;
+    EXPECT_EQ(joint->connectedBody(), lower);
+    EXPECT_EQ(joint->axis(), Vector3(1, 0, 0));
+    EXPECT_EQ(joint->swingAxis(), Vector3(0, 1, 0));
+    EXPECT_EQ(joint->swing1Limit(), 45);
+    EXPECT_EQ(joint->twistLimit(), 20);
+    Steps(1);
+    EXPECT_EQ(Joints(), 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, PhysicsJointRefusedTest,
+    ::testing::Values(
+        RefusedCase{"NegativeLimit", [](BallJoint& j, Rigidbody&) { j.SetSwing1Limit(-1); },
+                    "the swing 1 limit must be from 0 to 180 degrees"},
+        RefusedCase{"LimitPastAHalfTurn", [](BallJoint& j, Rigidbody&) { j.SetTwistLimit(181); },
+                    "the twist limit must be from 0 to 180 degrees"},
+        RefusedCase{"NaNLimit", [](BallJoint& j, Rigidbody&) { j.SetTwistLimit(std::nanf("")); },
+                    "the twist limit must be from 0 to 180 degrees"},
+        RefusedCase{"ZeroAxis", [](BallJoint& j, Rigidbody&) { j.SetAxis(Vector3::zero()); },
+                    "the twist and swing axes must be non-zero and not parallel"},
+        RefusedCase{"ParallelSwingAxis",
+                    [](BallJoint& j, Rigidbody&) { j.SetSwingAxis({-2, 0, 0}); },
+                    "the twist and swing axes must be non-zero and not parallel"},
+        RefusedCase{"ItsOwnBody", [](BallJoint& j, Rigidbody& own) { j.SetConnectedBody(&own); },
+                    "cannot connect its own object's body"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST_F(PhysicsJointTest, ASceneThatUnloadsLeavesNothingInTheWorld) {
     engine::SceneManager::Register("Ragdoll", [this](engine::Scene&) { Pair(); });
