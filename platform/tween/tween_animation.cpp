@@ -1,5 +1,7 @@
 #include "tween/tween_animation.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
