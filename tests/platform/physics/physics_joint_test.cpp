@@ -135,6 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"twist", [](Rigidbody& b) { b.SetAngularVelocity({4, 0, 0}); }, true, 35}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
+TEST_F(PhysicsJointTest, ALimitChangedInPlayKeepsTheRestPose) {
+    Pair();
+    upper->SetIsKinematic(true);
+    joint->SetSwing2Limit(60);
+    auto swing = [&] {
+        Quaternion relative = Quaternion::Inverse(upper->rotation()) * lower->rotation();
+        return Vector3::Angle(Vector3(1, 0, 0), relative * Vector3(1, 0, 0));
+    };
+    for (int i = 0; i < 100; ++i) {
+        lower->AddForce({0, 30, 0}, ForceMode::Acceleration);
+        Steps(1);
+    }
+    ASSERT_NEAR(swing(), 60, 1);
+    joint->SetSwing2Limit(30);
+    for (int i = 0; i < 100; ++i) {
+        lower->AddForce({0, 30, 0}, ForceMode::Acceleration);
+        Steps(1);
+    }
+    // Measured from the pose the joint formed in, not from the bent one.
+    EXPECT_NEAR(swing(), 30, 1);
+    EXPECT_LT(AnchorGap(), 0.02f);
+}
+
 // What lets the pair go; the body left to move.
 struct ReleaseCase {
     std::string name;
