@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/core/world_context.h"
+#include "physics/ball_joint.h"
 #include "physics/character_controller.h"
 #include "physics/physics_settings.h"
 
@@ -169,6 +170,11 @@ PhysicsWorld::PhysicsWorld() {
 
 PhysicsWorld::~PhysicsWorld() {
     World::RemovePhaseHandler(stepHandler_);
+    for (auto& j : joints_) {
+        RemoveConstraint(*j);
+        j->joint->entry_ = nullptr;
+    }
+    joints_.clear();
     for (auto& e : colliders_) {
         RemoveProxy(*e);
         RemoveSolid(*e);
@@ -253,6 +259,7 @@ void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
     rigidbody->velocity_ = FromBt(b->body->getLinearVelocity());
     rigidbody->angularVelocity_ = FromBt(b->body->getAngularVelocity());
     RemoveBody(*b);
+    ForgetJoints(*b);
     auto held = bodyObjects_.find(rigidbody->gameObject());
     std::erase(held->second, b);
     if (held->second.empty()) bodyObjects_.erase(held);
@@ -327,6 +334,7 @@ void PhysicsWorld::AddBody(BodyEntry& b) {
 }
 
 void PhysicsWorld::RemoveBody(BodyEntry& b) {
+    ReleaseJoints(b);
     if (!b.inWorld) return;
     dynamics_->removeRigidBody(b.body.get());
     b.inWorld = false;
@@ -812,6 +820,7 @@ void PhysicsWorld::ScanPairs() {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     Reconcile();
+    SyncJoints();
     PreStep(dt);
     dynamics_->stepSimulation(dt, 0, dt);
     PostStep();

@@ -15,6 +15,7 @@
 #include "physics/rigidbody.h"
 
 namespace engine {
+class BallJoint;
 class CharacterController;
 }
 
@@ -75,6 +76,18 @@ struct BodyEntry {
     Vector3 velocityBeforeStep;
 };
 
+// A joint's constraint, in the dynamics world while both its bodies are.
+struct JointEntry {
+    BallJoint* joint = nullptr;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    // The bodies and frames (in each body's space) it formed with, while formed.
+    bool formed = false;
+    BodyEntry* bodyA = nullptr;
+    BodyEntry* bodyB = nullptr;
+    btTransform frameA;
+    btTransform frameB;
+};
+
 class PhysicsWorld {
   public:
     // The world's physics, made on first use; it steps in the fixed steps while it lives.
@@ -95,6 +108,10 @@ class PhysicsWorld {
     void Unregister(Rigidbody* rigidbody);
     // Mass, kinematic flag or constraints changed.
     void BodyChanged(Rigidbody* rigidbody);
+    void Register(BallJoint* joint);
+    void Unregister(BallJoint* joint);
+    // Its settings changed: it takes them in the next step, forming again when reform is set.
+    void JointChanged(BallJoint* joint, bool reform);
 
     // Builds the shapes and query objects of new or changed colliders.
     void PrepareQueries();
@@ -116,6 +133,8 @@ class PhysicsWorld {
     // Colliders and rigidbodies the world holds.
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    // Joints holding their bodies together in the simulation.
+    int jointCount() const;
 
   private:
     void Reconcile();
@@ -128,6 +147,14 @@ class PhysicsWorld {
     void AddProxy(ColliderEntry& entry);
     void RemoveProxy(ColliderEntry& entry);
     void BuildEntryShape(ColliderEntry& entry, bool hull);
+    // Every joint whose bodies are both in the simulation holds them; the others let go.
+    void SyncJoints();
+    void AddConstraint(JointEntry& joint, BodyEntry& a, BodyEntry& b);
+    void RemoveConstraint(JointEntry& joint);
+    // The joints holding the body let go (before it leaves the simulation).
+    void ReleaseJoints(const BodyEntry& body);
+    // The joints formed with the body form again when it comes back (it is going).
+    void ForgetJoints(const BodyEntry& body);
     void ApplyBodySettings(BodyEntry& body);
     // Takes the body's shapes away (they are changing) until it is rebuilt.
     void DropParts(BodyEntry& body);
@@ -155,6 +182,7 @@ class PhysicsWorld {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in registration order
     std::vector<std::unique_ptr<BodyEntry>> bodies_;         // the same
+    std::vector<std::unique_ptr<JointEntry>> joints_;        // the same
     // The registered bodies each object holds: the objects FindBody looks at.
     std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodyObjects_;
     bool pending_ = false;  // colliders wait for their shapes or query objects
