@@ -301,6 +301,9 @@ TEST_F(GameProcessTest, OnScreenTheLastFrameIsWrittenToTheScreenshotFile) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Screenshot written to " + shot), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Quit after 90 frames"), std::string::npos);
+    // Without a sound device one line says so; the drivers' own complaints are not shown.
+    if (run.output.find("Audio: no audio device") != std::string::npos)
+        EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
     std::ifstream in(shot, std::ios::binary);
     std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     fs::remove(shot);
