@@ -3,7 +3,6 @@
 #include "core/lumo.h"
 #include "engine/ui/ui_canvas.h"
 #include "flow/joystick_deflection.h"
-#include "touch/touch.h"
 
 namespace Lumoworks::MiniGames {
 
@@ -16,17 +15,11 @@ void TouchJoystick::OnDisable() {
 }
 
 void TouchJoystick::ToggleTouchEvents(bool bind) {
-    if (downToken_) touch::Touch::OnFingerDown().Unsubscribe(downToken_);
-    if (updateToken_) touch::Touch::OnFingerUpdate().Unsubscribe(updateToken_);
-    if (upToken_) touch::Touch::OnFingerUp().Unsubscribe(upToken_);
-    downToken_ = updateToken_ = upToken_ = 0;
-    if (!bind) return;
-    downToken_ = touch::Touch::OnFingerDown().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerDown(f); });
-    updateToken_ = touch::Touch::OnFingerUpdate().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerUpdate(f); });
-    upToken_ = touch::Touch::OnFingerUp().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerUp(f); });
+    if (!bind) return fingers_.Unbind();
+    fingers_.Bind(
+        lifetime(), [this](const touch::Finger& f) { OnFingerDown(f); },
+        [this](const touch::Finger& f) { OnFingerUpdate(f); },
+        [this](const touch::Finger& f) { OnFingerUp(f); });
 }
 
 void TouchJoystick::OnFingerDown(const touch::Finger& finger) {

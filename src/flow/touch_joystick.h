@@ -8,10 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "flow/imenu_canvas.h"
+#include "touch/finger_binding.h"
 
-namespace touch {
-struct Finger;
-}
 
 namespace Lumoworks::MiniGames {
 
@@ -46,9 +44,7 @@ class TouchJoystick : public engine::Component {
     float CanvasScaleFactor();
 
     InterfaceRef<MenuSystem::IMenuCanvas> menuService;
-    engine::EventToken downToken_ = 0;
-    engine::EventToken updateToken_ = 0;
-    engine::EventToken upToken_ = 0;
+    touch::FingerBinding fingers_;
 };
 
 }  // namespace Lumoworks::MiniGames

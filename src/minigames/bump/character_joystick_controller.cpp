@@ -6,7 +6,6 @@
 #include "minigames/bump/player.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
-#include "touch/touch.h"
 
 namespace Lumoworks::MiniGames::Bump {
 
@@ -28,17 +27,11 @@ void CharacterJoystickController::OnDisable() {
 }
 
 void CharacterJoystickController::ToggleTouchEvents(bool bind) {
-    if (downToken) touch::Touch::OnFingerDown().Unsubscribe(downToken);
-    if (updateToken) touch::Touch::OnFingerUpdate().Unsubscribe(updateToken);
-    if (upToken) touch::Touch::OnFingerUp().Unsubscribe(upToken);
-    downToken = updateToken = upToken = 0;
-    if (!bind) return;
-    downToken = touch::Touch::OnFingerDown().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerDown(f); });
-    updateToken = touch::Touch::OnFingerUpdate().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerUpdate(f); });
-    upToken = touch::Touch::OnFingerUp().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerUp(f); });
+    if (!bind) return fingers_.Unbind();
+    fingers_.Bind(
+        lifetime(), [this](const touch::Finger& f) { OnFingerDown(f); },
+        [this](const touch::Finger& f) { OnFingerUpdate(f); },
+        [this](const touch::Finger& f) { OnFingerUp(f); });
 }
 
 void CharacterJoystickController::OnFingerDown(const touch::Finger& finger) {

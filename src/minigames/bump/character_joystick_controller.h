@@ -7,10 +7,8 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "tasks/task.h"
+#include "touch/finger_binding.h"
 
-namespace touch {
-struct Finger;
-}
 
 namespace Lumoworks::MiniGames::Bump {
 
@@ -51,9 +49,7 @@ class CharacterJoystickController : public engine::Component {
     void OnFingerUp(const touch::Finger& finger);
     static float CanvasScaleFactor();
 
-    engine::EventToken downToken = 0;
-    engine::EventToken updateToken = 0;
-    engine::EventToken upToken = 0;
+    touch::FingerBinding fingers_;
 };
 
 }  // namespace Lumoworks::MiniGames::Bump

@@ -4,7 +4,6 @@
 #include "engine/ui/ui_canvas.h"
 #include "flow/joystick_deflection.h"
 #include "minigames/red_light_green_light/player.h"
-#include "touch/touch.h"
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 
@@ -17,17 +16,11 @@ void JoystickController::OnDisable() {
 }
 
 void JoystickController::ToggleTouchEvents(bool bind) {
-    if (downToken_) touch::Touch::OnFingerDown().Unsubscribe(downToken_);
-    if (updateToken_) touch::Touch::OnFingerUpdate().Unsubscribe(updateToken_);
-    if (upToken_) touch::Touch::OnFingerUp().Unsubscribe(upToken_);
-    downToken_ = updateToken_ = upToken_ = 0;
-    if (!bind) return;
-    downToken_ = touch::Touch::OnFingerDown().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerDown(f); });
-    updateToken_ = touch::Touch::OnFingerUpdate().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerUpdate(f); });
-    upToken_ = touch::Touch::OnFingerUp().Subscribe(
-        lifetime(), [this](const touch::Finger& f) { OnFingerUp(f); });
+    if (!bind) return fingers_.Unbind();
+    fingers_.Bind(
+        lifetime(), [this](const touch::Finger& f) { OnFingerDown(f); },
+        [this](const touch::Finger& f) { OnFingerUpdate(f); },
+        [this](const touch::Finger& f) { OnFingerUp(f); });
 }
 
 void JoystickController::OnFingerDown(const touch::Finger& finger) {

@@ -8,10 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "flow/imenu_canvas.h"
+#include "touch/finger_binding.h"
 
-namespace touch {
-struct Finger;
-}
 
 namespace Lumoworks::MiniGames::RedLightGreenLight {
 
@@ -43,9 +41,7 @@ class JoystickController : public engine::Component {
     float CanvasScaleFactor();
 
     InterfaceRef<MenuSystem::IMenuCanvas> menuService;
-    engine::EventToken downToken_ = 0;
-    engine::EventToken updateToken_ = 0;
-    engine::EventToken upToken_ = 0;
+    touch::FingerBinding fingers_;
 };
 
 }  // namespace Lumoworks::MiniGames::RedLightGreenLight
