@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/mini_game_hud.h"
 #include "content/minigames/bump/bump_templates.h"
 #include "content/minigames/bump/player_camera_hand_over.h"
 #include "content/palette.h"
@@ -17,12 +18,9 @@
 #include "engine/io/resources.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/ui_canvas.h"
-#include "engine/ui/ui_canvas_group.h"
-#include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "flow/count_down_for_game.h"
-#include "flow/mini_game_canvas_handler.h"
 #include "minigames/bump/bump_mini_game_handler.h"
 #include "minigames/bump/character_counter.h"
 #include "minigames/bump/character_joystick_controller.h"
@@ -164,13 +162,6 @@ void BuildCameras(bump::BumpMiniGameHandler& handler) {
     rig->AddComponent<PlayerCameraHandOver>()->playerCamera = player;
 }
 
-engine::Text* HudLabel(const char* name, engine::Transform* parent, const std::string& text,
-                       float fontSize, engine::Vector2 size, engine::Vector2 offset) {
-    engine::Text* label = ui::Label(name, parent, text, fontSize, size, offset);
-    label->SetColor(Color::white());
-    return label;
-}
-
 // The riders left inside a ring that fills as they come down to the target.
 bump::CharacterCounter* BuildCounter(engine::Transform* canvas) {
     const engine::SpriteRef ring = engine::Resources::LoadSprite("CounterRing");
@@ -188,29 +179,18 @@ bump::CharacterCounter* BuildCounter(engine::Transform* canvas) {
     auto* counter = back->gameObject()->AddComponent<bump::CharacterCounter>();
     counter->fillImage = fill;
     counter->totalCountText =
-        HudLabel("TotalCount", face->transform(), "", 84, {170, 100}, {0, 18});
+        hud::Label("TotalCount", face->transform(), "", 84, {170, 100}, {0, 18});
     engine::Text* target =
-        HudLabel("TargetCount", face->transform(), "", 44, {170, 56}, {0, -50});
+        hud::Label("TargetCount", face->transform(), "", 44, {170, 56}, {0, -50});
     target->SetColor(kMutedInk);
     counter->targetCountText = target;
     return counter;
 }
 
 void BuildCanvas(bump::BumpMiniGameHandler& handler) {
-    auto* canvas =
-        GameObject::CreateWith<engine::RectTransform>("MiniGameCanvas", handler.transform());
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(5);
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    canvas->AddComponent<engine::CanvasGroup>();
-    canvas->AddComponent<Lumoworks::MiniGames::MiniGameCanvasHandler>();
-
-    auto* timer = canvas->AddComponent<Lumoworks::MiniGames::CountDownForGame>();
-    timer->timerText = HudLabel("Timer", canvas->transform(), "00:00", 80, {400, 100}, {0, 860});
-    handler.countDownForGame = timer;
-    handler.characterCounter = BuildCounter(canvas->transform());
+    engine::Transform* canvas = hud::MiniGameCanvas(handler.transform());
+    handler.countDownForGame = hud::LevelTimer(canvas);
+    handler.characterCounter = BuildCounter(canvas);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 
+#include "content/mini_game_hud.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_templates.h"
 #include "content/ui_builders.h"
 #include "content/world_builders.h"
@@ -13,12 +14,9 @@
 #include "engine/render/animator.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/ui_canvas.h"
-#include "engine/ui/ui_canvas_group.h"
-#include "engine/ui/ui_canvas_scaler.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "flow/count_down_for_game.h"
-#include "flow/mini_game_canvas_handler.h"
 #include "minigames/red_light_green_light/dust_particle_handler.h"
 #include "minigames/red_light_green_light/finish_platform.h"
 #include "minigames/red_light_green_light/player_follower.h"
@@ -192,13 +190,6 @@ void BuildCameras(rlgl::RedLightGreenLightMiniGameHandler& handler) {
     handler.gameFailedFreeLookCamera = orbit;
 }
 
-engine::Text* HudLabel(const char* name, engine::Transform* parent, const std::string& text,
-                       float fontSize, engine::Vector2 size, engine::Vector2 offset) {
-    engine::Text* label = ui::Label(name, parent, text, fontSize, size, offset);
-    label->SetColor(Color::white());
-    return label;
-}
-
 rlgl::RadarScrollBar* BuildScrollBar(engine::Transform* canvas) {
     engine::Image* track =
         ui::CentredImage("RadarScrollBar", canvas, {720, 44}, {0, 0, 0, 0.45f}, {0, 330});
@@ -213,9 +204,9 @@ rlgl::RadarScrollBar* BuildScrollBar(engine::Transform* canvas) {
     engine::RectTransform* captions = ui::Centred("Captions", canvas, {720, 90}, {0, -300});
     bar->textParent = captions;
     engine::Text* green =
-        HudLabel("GreenLightText", captions, "GREEN LIGHT", 64, {720, 90}, {0, 0});
+        hud::Label("GreenLightText", captions, "GREEN LIGHT", 64, {720, 90}, {0, 0});
     green->SetColor(kGreen);
-    engine::Text* red = HudLabel("RedLightText", captions, "RED LIGHT", 64, {720, 90}, {0, 0});
+    engine::Text* red = hud::Label("RedLightText", captions, "RED LIGHT", 64, {720, 90}, {0, 0});
     red->SetColor(kRed);
     red->gameObject()->SetActive(false);
     bar->greenLightText = green->gameObject();
@@ -224,25 +215,14 @@ rlgl::RadarScrollBar* BuildScrollBar(engine::Transform* canvas) {
 }
 
 void BuildCanvas(rlgl::RedLightGreenLightMiniGameHandler& handler, rlgl::Radar& radar) {
-    auto* canvas =
-        GameObject::CreateWith<engine::RectTransform>("MiniGameCanvas", handler.transform());
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(5);
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    canvas->AddComponent<engine::CanvasGroup>();
-    canvas->AddComponent<Lumoworks::MiniGames::MiniGameCanvasHandler>();
-
-    auto* timer = canvas->AddComponent<Lumoworks::MiniGames::CountDownForGame>();
-    timer->timerText = HudLabel("Timer", canvas->transform(), "00:00", 80, {400, 100}, {0, 860});
-    handler.countDownForGame = timer;
+    engine::Transform* canvas = hud::MiniGameCanvas(handler.transform());
+    handler.countDownForGame = hud::LevelTimer(canvas);
     handler.playerLeftText =
-        HudLabel("PlayersLeftLabel", canvas->transform(), "", 48, {420, 70}, {-90, 750});
+        hud::Label("PlayersLeftLabel", canvas, "", 48, {420, 70}, {-90, 750});
     handler.playerCountText =
-        HudLabel("PlayersLeftCount", canvas->transform(), "", 56, {160, 70}, {200, 750});
+        hud::Label("PlayersLeftCount", canvas, "", 56, {160, 70}, {200, 750});
     handler.color = {1, 0.3f, 0.3f, 1};
-    radar.radarScrollBar = BuildScrollBar(canvas->transform());
+    radar.radarScrollBar = BuildScrollBar(canvas);
 }
 
 }  // namespace
