@@ -55,6 +55,12 @@ const Color kOuterGround{0.98f, 0.62f, 0.36f, 1};
 const Color kPlatformSide{0.32f, 0.36f, 0.52f, 1};
 const Color kFence{1, 1, 1, 1};
 const Color kCounterRing{0, 0, 0, 0.45f};
+// The computer riders' balls, one drawn for each; the player's ball stands apart from them all.
+const Color kRiderBallColors[] = {{0.9f, 0.2f, 0.25f, 1}, {0.98f, 0.82f, 0.15f, 1},
+                                  {0.3f, 0.75f, 0.3f, 1},  {0.2f, 0.4f, 0.95f, 1},
+                                  {0.6f, 0.3f, 0.85f, 1},  {0.95f, 0.4f, 0.7f, 1},
+                                  {0.1f, 0.6f, 0.6f, 1},   {0.55f, 0.35f, 0.2f, 1}};
+const Color kPlayerBallColor{1, 1, 1, 1};
 
 Vector3 OnCircle(float radius, int segment) {
     const float angle = 2 * engine::Mathf::PI * static_cast<float>(segment) / kSegments;

@@ -1,5 +1,6 @@
 #include "content/minigames/bump/bump_templates.h"
 
+#include "content/palette.h"
 #include "content/world_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
@@ -22,7 +23,6 @@ using engine::GameObject;
 using engine::PrimitiveType;
 using Lumoworks::MiniGames::Bump::CharacterBase;
 
-const Color kSkin{0.96f, 0.78f, 0.62f, 1};
 const Color kPlayerOutfit{1, 1, 1, 1};
 const Color kRiderOutfit{0.3f, 0.3f, 0.36f, 1};
 const Color kSpark{1, 0.9f, 0.5f, 1};

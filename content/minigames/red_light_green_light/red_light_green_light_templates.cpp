@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/palette.h"
 #include "content/world_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
@@ -29,7 +30,6 @@ using engine::PrimitiveType;
 using engine::Vector3;
 using Lumoworks::MiniGames::RedLightGreenLight::CharacterBase;
 
-const Color kSkin{0.96f, 0.78f, 0.62f, 1};
 const Color kPlayerOutfit{0.1f, 0.62f, 0.55f, 1};
 const Color kRunnerOutfit{0.35f, 0.55f, 0.35f, 1};
 const Color kWarning{1, 0.85f, 0.1f, 1};
