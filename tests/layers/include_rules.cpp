@@ -103,9 +103,15 @@ const std::vector<Rule>& Rules() {
          "tests of src/flow and src/core"},
         {"tests/minigames/<g>",
          {"src/minigames/<g>", "src/presentation", "src/flow", "src/core", "platform/**", kFacade,
-          "content", "content/minigames/<g>", "tests/support", "tests/presentation", "tests/flow"},
-         "a mini-game's tests include what the mini-game includes, the mini-game, its content "
-         "and the tests of the game framework"},
+          "content", "content/minigames/<g>", "tests/support", "tests/presentation", "tests/flow",
+          "tests/minigames"},
+         "a mini-game's tests include what the mini-game includes, the mini-game, its content, "
+         "the tests of the game framework and what the mini-games' tests share"},
+        {"tests/minigames",
+         {"src/presentation", "src/flow", "src/core", "platform/**", kFacade, "content",
+          "tests/support"},
+         "what the mini-games' tests share includes the game framework and the shared content, "
+         "no mini-game"},
         {"tests/framework",
          {"src/framework/**", "platform/**", "tests/support", "tests/framework/*"},
          "tests/framework includes the framework (the root's popups are built with the "

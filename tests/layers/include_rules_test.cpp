@@ -124,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "content/minigames/bump/b.h", true},
         IncludeCase{"AMiniGamesTestDoesNotUseAnotherGamesContent", "tests/minigames/bump/a.cpp",
                     "content/minigames/zoom_out/b.h", false},
+        IncludeCase{"AMiniGamesTestUsesWhatTheMiniGamesTestsShare",
+                    "tests/minigames/bump/a.cpp", "tests/minigames/b.h", true},
+        IncludeCase{"WhatTheMiniGamesTestsShareUsesNoMiniGame", "tests/minigames/a.h",
+                    "src/minigames/bump/b.h", false},
         IncludeCase{"AnUncoveredFolderIsReported", "scripts/a.cpp", "platform/engine/b.h", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

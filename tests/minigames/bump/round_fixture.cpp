@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/menus.h"
-#include "content/popup_templates.h"
 #include "content/world_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -21,6 +19,7 @@
 #include "flow/game_service.h"
 #include "flow/mini_game_canvas_handler.h"
 #include "haptics/haptics.h"
+#include "minigames/round_menus.h"
 #include "nav/ai_path.h"
 #include "nav/seeker.h"
 #include "physics/collider.h"
@@ -29,11 +28,6 @@
 #include "physics/physics.h"
 #include "physics/rigidbody.h"
 #include "presentation/camera_service.h"
-#include "presentation/game_fail_menu.h"
-#include "presentation/game_won_menu.h"
-#include "presentation/menu_service.h"
-#include "presentation/panel_service.h"
-#include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
 #include "vcam/virtual_camera.h"
 
@@ -195,20 +189,10 @@ void RoundTest::SetUp() {
         main->transform()->SetPosition({0, 10, -20});
         mainCamera = main->AddComponent<engine::Camera>();
 
-        auto* menuCanvas = GameObject::CreateWith<engine::RectTransform>("MenuCanvas");
-        menuCanvas->AddComponent<engine::Canvas>();
-        menuCanvas->AddComponent<Lumoworks::PanelSystem::PanelService>();
-        menuCanvas->AddComponent<Lumoworks::MenuSystem::MenuService>();
-        content::BuildMenus(menuCanvas->transform());
-        wonMenu = menuCanvas->GetComponentInChildren<Lumoworks::MenuSystem::GameWonMenu>(true);
-        failMenu = menuCanvas->GetComponentInChildren<Lumoworks::MenuSystem::GameFailMenu>(true);
-
-        auto* popupCanvas = GameObject::CreateWith<engine::RectTransform>("PopupCanvas");
-        popupCanvas->AddComponent<engine::Canvas>();
-        popups = popupCanvas->AddComponent<Lumoworks::PopupSystem::PopupService>();
-        popups->popupPrefabs = {
-            Lumoworks::PanelSystem::PanelTemplate::Of<Lumoworks::PopupSystem::RevealPopup>(
-                engine::Templates::Find(content::kRevealPopupTemplate))};
+        const testsupport::RoundMenus menus = testsupport::BuildRoundMenus();
+        wonMenu = menus.wonMenu;
+        failMenu = menus.failMenu;
+        popups = menus.popups;
     }
 
     engine::SceneManager::Register(kLevelScene, BuildLevel);

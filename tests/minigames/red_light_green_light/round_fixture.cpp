@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "content/menus.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_templates.h"
-#include "content/popup_templates.h"
 #include "content/tutorial_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -13,15 +11,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/ui_canvas.h"
-#include "engine/ui/ui_rect_transform.h"
 #include "flow/game_service.h"
 #include "haptics/haptics.h"
+#include "minigames/round_menus.h"
 #include "presentation/camera_service.h"
-#include "presentation/game_fail_menu.h"
-#include "presentation/game_won_menu.h"
-#include "presentation/menu_service.h"
 #include "presentation/panel_service.h"
-#include "presentation/popup_service.h"
 #include "presentation/reveal_popup.h"
 #include "presentation/text_tutorial.h"
 #include "presentation/tutorial_service.h"
@@ -99,20 +93,11 @@ void RoundTest::SetUp() {
         wonCamera->transform()->SetPosition({0, 3, 60});
         cameras->gameWonVirtualCamera = wonCamera;
 
-        auto* menuCanvas = GameObject::CreateWith<engine::RectTransform>("MenuCanvas");
-        menuCanvas->AddComponent<engine::Canvas>();
-        menuCanvas->AddComponent<Lumoworks::PanelSystem::PanelService>();
-        menuCanvas->AddComponent<Lumoworks::MenuSystem::MenuService>();
-        content::BuildMenus(menuCanvas->transform());
-        wonMenu = menuCanvas->GetComponentInChildren<Lumoworks::MenuSystem::GameWonMenu>(true);
-        failMenu = menuCanvas->GetComponentInChildren<Lumoworks::MenuSystem::GameFailMenu>(true);
-
-        auto* popupCanvas = GameObject::CreateWith<engine::RectTransform>("PopupCanvas");
-        popupCanvas->AddComponent<engine::Canvas>();
-        popups = popupCanvas->AddComponent<Lumoworks::PopupSystem::PopupService>();
-        popups->popupPrefabs = {
-            Lumoworks::PanelSystem::PanelTemplate::Of<Lumoworks::PopupSystem::RevealPopup>(
-                engine::Templates::Find(content::kRevealPopupTemplate))};
+        const testsupport::RoundMenus menus = testsupport::BuildRoundMenus();
+        wonMenu = menus.wonMenu;
+        failMenu = menus.failMenu;
+        popups = menus.popups;
+        GameObject* popupCanvas = menus.popupCanvas;
         popupCanvas->AddComponent<Lumoworks::TutorialSystem::TutorialService>()
             ->handTutorialPrefabs = {
             Lumoworks::PanelSystem::PanelTemplate::Of<Lumoworks::TutorialSystem::TextTutorial>(
