@@ -22,12 +22,10 @@
 #include "engine/io/files.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
-#include "game_content_fixture.h"
+#include "bot_game_fixture.h"
 #include "minigames/bump/bump_mini_game_handler.h"
 #include "minigames/bump/player.h"
 #include "presentation/camera_service.h"
-#include "support/recording_framework_handler.h"
-#include "tools/game_bot.h"
 #include "tools/minigames/bump/bump_strategy.h"
 #include "vcam/camera_brain.h"
 
@@ -58,11 +56,11 @@ struct BumpRun {
     std::vector<std::string> played;
 };
 
-class BumpGameTest : public testsupport::GameContentTest,
+class BumpGameTest : public testsupport::BotGameTest,
                      public ::testing::WithParamInterface<BumpRun> {
   protected:
     void SetUp() override {
-        GameContentTest::SetUp();
+        BotGameTest::SetUp();
         const nlohmann::json save = {
             {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", kBumpLevel}}}};
         engine::files::WriteAtomic(engine::Application::persistentDataPath() + "/Save.dat",
@@ -71,19 +69,6 @@ class BumpGameTest : public testsupport::GameContentTest,
         StartFrom(content::kMainScenePath);
     }
 
-    GameState State() {
-        return Lumo::HasService<GameService>() ? Lumo::GetService<GameService>()->CurrentGameState()
-                                               : GameState::Ready;
-    }
-    // Frames with the bot playing until the condition holds (at most two minutes of play).
-    bool PlayUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 7200; ++frame) {
-            if (condition()) return true;
-            bot.Update();
-            World::Step();
-        }
-        return condition();
-    }
     bump::Player* Player() {
         auto* round = engine::FindObjectOfType<bump::BumpMiniGameHandler>();
         return round ? round->player.get() : nullptr;
@@ -109,8 +94,6 @@ class BumpGameTest : public testsupport::GameContentTest,
     }
 
     engine::LogCapture logs;
-    testsupport::RecordingFrameworkHandler framework;
-    tools::GameBot bot;
 };
 
 TEST_P(BumpGameTest, TheBotPlaysTheLevelToItsOutcomeOnce) {

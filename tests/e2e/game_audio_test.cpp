@@ -15,15 +15,13 @@
 #include "engine/core/world.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
-#include "game_content_fixture.h"
+#include "bot_game_fixture.h"
 #include "presentation/music_component.h"
 #include "presentation/music_service.h"
 #include "presentation/popup_service.h"
 #include "presentation/settings_popup.h"
 #include "presentation/sound_component.h"
 #include "presentation/sound_service.h"
-#include "support/recording_framework_handler.h"
-#include "tools/game_bot.h"
 
 namespace {
 
@@ -35,6 +33,7 @@ using Lumoworks::Lumo;
 using Lumoworks::GameSystem::GameService;
 using Lumoworks::GameSystem::GameState;
 
+// In that state, with the game service there (before it, a state is not yet the game's).
 bool InState(GameState state) {
     return Lumo::HasService<GameService>() &&
            Lumo::GetService<GameService>()->CurrentGameState() == state;
@@ -54,27 +53,19 @@ int FrameOf(AudioAction action, const std::string& clip, int from = 0) {
     return -1;
 }
 
-class GameAudioTest : public testsupport::GameContentTest {
+class GameAudioTest : public testsupport::BotGameTest {
   protected:
     void Frame() {
         bot.Update();
         World::Step();
     }
-    bool RunUntil(const std::function<bool()>& condition, int frames) {
-        for (int i = 0; i < frames && !condition(); ++i)
-            Frame();
-        return condition();
-    }
-
-    testsupport::RecordingFrameworkHandler framework;
-    tools::GameBot bot;
 };
 
 TEST_F(GameAudioTest, TheGameSceneCarriesEverySoundTheButtonsAndItsEventsPlayWithItsClip) {
     using Lumoworks::MusicSystem::MusicService;
     using Lumoworks::SoundSystem::SoundService;
     StartFrom(content::kMainScenePath);
-    ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
+    ASSERT_TRUE(PlayUntil([] { return InState(GameState::Ready); }, 3000));
     auto* sounds = Lumo::GetService<SoundService>();
     ASSERT_TRUE(sounds);
     for (const char* name :
@@ -96,12 +87,12 @@ TEST_F(GameAudioTest, TheGameSceneCarriesEverySoundTheButtonsAndItsEventsPlayWit
 
 TEST_F(GameAudioTest, MenuPlaysWithTheHomeMenuAndGamePlayCrossFadesInAtTheLevelStart) {
     StartFrom(content::kMainScenePath);
-    ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
-    ASSERT_TRUE(RunUntil([] { return !SourcesNamed("MenuMusic").empty(); }, 10));
+    ASSERT_TRUE(PlayUntil([] { return InState(GameState::Ready); }, 3000));
+    ASSERT_TRUE(PlayUntil([] { return !SourcesNamed("MenuMusic").empty(); }, 10));
     AudioSource* menu = SourcesNamed("MenuMusic").front();
     AudioSource* play = SourcesNamed("GamePlayMusic").front();
 
-    ASSERT_TRUE(RunUntil([] { return InState(GameState::Playing); }, 3000));
+    ASSERT_TRUE(PlayUntil([] { return InState(GameState::Playing); }, 3000));
     const int menuStart = FrameOf(AudioAction::Play, "Menu");
     ASSERT_GE(menuStart, 0);
     EXPECT_EQ(FrameOf(AudioAction::Play, "GamePlay"), -1) << "GamePlay before its fade starts";
@@ -132,7 +123,7 @@ TEST_F(GameAudioTest, MenuPlaysWithTheHomeMenuAndGamePlayCrossFadesInAtTheLevelS
 TEST_F(GameAudioTest, APopupSoundsAsItAppears) {
     using Lumoworks::PopupSystem::PopupService;
     StartFrom(content::kMainScenePath);
-    ASSERT_TRUE(RunUntil([] { return InState(GameState::Ready); }, 3000));
+    ASSERT_TRUE(PlayUntil([] { return InState(GameState::Ready); }, 3000));
     const int before = engine::Time::frameCount();
     EXPECT_EQ(FrameOf(AudioAction::Play, "PopupAppear"), -1);
     Lumo::GetService<PopupService>()->Show<Lumoworks::PopupSystem::SettingsPopup>();
@@ -142,13 +133,13 @@ TEST_F(GameAudioTest, APopupSoundsAsItAppears) {
 
 TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithTheHomeMenu) {
     StartFrom(content::kMainScenePath);
-    ASSERT_TRUE(RunUntil([] { return InState(GameState::Playing); }, 3000));
+    ASSERT_TRUE(PlayUntil([] { return InState(GameState::Playing); }, 3000));
     AudioSource* menu = SourcesNamed("MenuMusic").front();
     AudioSource* play = SourcesNamed("GamePlayMusic").front();
     const int level =
         Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber();
     // The bot wins the level and collects the reward; the game scene reloads into the next one.
-    ASSERT_TRUE(RunUntil(
+    ASSERT_TRUE(PlayUntil(
         [level] {
             return InState(GameState::Ready) &&
                    Lumo::GetService<Lumoworks::LevelSystem::LevelService>()->CurrentLevelNumber() >
@@ -157,11 +148,11 @@ TEST_F(GameAudioTest, TheTracksPersistOnceAcrossTheReloadAndMenuComesBackWithThe
         6000));
     const int reloaded = engine::Time::frameCount();
     ASSERT_TRUE(
-        RunUntil([&] { return FrameOf(AudioAction::Play, "Menu", reloaded - 5) >= 0; }, 120));
+        PlayUntil([&] { return FrameOf(AudioAction::Play, "Menu", reloaded - 5) >= 0; }, 120));
     World::RunFrames(1);
     EXPECT_EQ(SourcesNamed("MenuMusic"), std::vector<AudioSource*>{menu});
     EXPECT_EQ(SourcesNamed("GamePlayMusic"), std::vector<AudioSource*>{play});
-    RunUntil([&] { return !play->isPlaying(); }, 120);
+    PlayUntil([&] { return !play->isPlaying(); }, 120);
     EXPECT_FALSE(play->isPlaying());
     EXPECT_TRUE(menu->isPlaying());
 }

@@ -15,11 +15,9 @@
 #include "engine/core/world.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
-#include "game_content_fixture.h"
+#include "bot_game_fixture.h"
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
-#include "support/recording_framework_handler.h"
-#include "tools/game_bot.h"
 #include "tools/minigames/red_light_green_light/red_light_green_light_strategy.h"
 
 namespace {
@@ -31,26 +29,13 @@ using Lumoworks::GameSystem::GameState;
 using Lumoworks::LevelSystem::LevelService;
 namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
 
-class RedLightGreenLightGameTest : public testsupport::GameContentTest {
+class RedLightGreenLightGameTest : public testsupport::BotGameTest {
   protected:
     void SetUp() override {
-        GameContentTest::SetUp();
+        BotGameTest::SetUp();
         StartFrom(content::kMainScenePath);
     }
 
-    GameState State() {
-        return Lumo::HasService<GameService>() ? Lumo::GetService<GameService>()->CurrentGameState()
-                                               : GameState::Ready;
-    }
-    // Frames with the bot playing until the condition holds (at most two minutes of play).
-    bool PlayUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 7200; ++frame) {
-            if (condition()) return true;
-            bot.Update();
-            World::Step();
-        }
-        return condition();
-    }
     bool PlayUntilState(GameState state) {
         return PlayUntil([&] { return State() == state; });
     }
@@ -69,8 +54,6 @@ class RedLightGreenLightGameTest : public testsupport::GameContentTest {
                    : -1;
     }
 
-    testsupport::RecordingFrameworkHandler framework;
-    tools::GameBot bot;
 };
 
 TEST_F(RedLightGreenLightGameTest, RunningOnlyOnGreenWinsAndTheNextLevelStarts) {
