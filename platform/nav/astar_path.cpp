@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_context.h"
-#include "nav/path_search.h"
 #include "nav/tag_region.h"
 
 namespace nav {
@@ -116,7 +115,7 @@ void AstarPath::Complete(const std::shared_ptr<Path>& path) {
     if (path->error)
         path->SetState(PathState::Returned);
     else
-        CalculatePath(gridGraph, *path);
+        search_.Calculate(gridGraph, *path);
     RunCallback(path);
 }
 

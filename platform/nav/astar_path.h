@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "nav/grid_graph.h"
 #include "nav/path.h"
+#include "nav/path_search.h"
 #include "nav/scan_enumeration.h"
 
 namespace nav {
@@ -57,6 +58,7 @@ class AstarPath : public engine::Component {
     void Complete(const std::shared_ptr<Path>& path);
 
     std::deque<std::shared_ptr<Path>> queue_;
+    PathSearch search_;
 };
 
 }  // namespace nav
