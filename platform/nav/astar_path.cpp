@@ -20,6 +20,9 @@ struct Instances {
 
     // Enabled instances, in the order they were enabled.
     std::vector<engine::Ref<AstarPath>> enabled;
+    // The calculation's lists, kept from frame to frame.
+    std::vector<engine::Ref<AstarPath>> calculating;
+    std::vector<std::shared_ptr<Path>> batch;
     // The queued paths are calculated in the frame's input phase once an instance has woken.
     int calculation = 0;
 };
@@ -120,12 +123,17 @@ void AstarPath::Complete(const std::shared_ptr<Path>& path) {
 }
 
 void AstarPath::CalculateQueued() {
+    // The kept lists are borrowed while the callbacks run, which may do anything (even step
+    // the world or reset it).
+    std::vector<engine::Ref<AstarPath>> instances;
+    std::vector<std::shared_ptr<Path>> batch;
+    instances.swap(I().calculating);
+    batch.swap(I().batch);
+    instances.assign(Enabled().begin(), Enabled().end());
     // Requests made by the callbacks wait for the next frame.
-    std::vector<engine::Ref<AstarPath>> instances = Enabled();
     for (auto& ref : instances) {
         AstarPath* astar = ref.get();
         if (!astar) continue;
-        std::deque<std::shared_ptr<Path>> batch;
         batch.swap(astar->queue_);
         for (auto& path : batch) {
             if (path->state() != PathState::Pending) continue;
@@ -137,6 +145,12 @@ void AstarPath::CalculateQueued() {
                 path->SetState(PathState::Returned);
             }
         }
+        batch.clear();
+    }
+    instances.clear();
+    if (Instances* kept = engine::WorldContext::Find<Instances>()) {
+        kept->calculating.swap(instances);
+        kept->batch.swap(batch);
     }
 }
 

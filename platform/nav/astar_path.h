@@ -3,7 +3,6 @@
 // calculates path requests at the start of the next frame (or at once when asked to block).
 // The enabled instance is reachable through AstarPath::active().
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -57,7 +56,7 @@ class AstarPath : public engine::Component {
     static void CalculateQueued();
     void Complete(const std::shared_ptr<Path>& path);
 
-    std::deque<std::shared_ptr<Path>> queue_;
+    std::vector<std::shared_ptr<Path>> queue_;
     PathSearch search_;
 };
 
