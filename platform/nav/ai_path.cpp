@@ -67,10 +67,17 @@ void AIPath::SearchPath() {
     searchedDestination_ = destination;
     if (!IsFinite(destination) || !alive()) return;
     engine::LifeToken life = lifetime();
-    pending_ = s->StartPath(transform()->position(), destination,
+    pending_ = s->StartPath(NewRequest(transform()->position(), destination),
                             [this, life](const std::shared_ptr<Path>& p) {
                                 if (life->alive) OnPathComplete(p);
                             });
+}
+
+std::shared_ptr<Path> AIPath::NewRequest(Vector3 start, Vector3 end) {
+    if (!spare_) return Path::Construct(start, end);
+    std::shared_ptr<Path> request = std::move(spare_);
+    request->Renew(start, end);
+    return request;
 }
 
 void AIPath::SetPath(const std::shared_ptr<Path>& path) {
@@ -109,6 +116,7 @@ void AIPath::OnPathComplete(const std::shared_ptr<Path>& path) {
         ClearPath();
         return;
     }
+    if (path != path_) ReleasePath();
     path_ = path;
     const auto& points = path->vectorPath;
     lengthFrom_.assign(points.size(), 0.0f);
@@ -118,10 +126,19 @@ void AIPath::OnPathComplete(const std::shared_ptr<Path>& path) {
 }
 
 void AIPath::ClearPath() {
-    path_.reset();
+    ReleasePath();
     lengthFrom_.clear();
     waypoint_ = 0;
     desiredVelocity_ = Vector3::zero();
+}
+
+void AIPath::ReleasePath() {
+    if (path_.use_count() == 1) {
+        // Its callback holds on to the lives of the seeker and this follower.
+        path_->callback = nullptr;
+        spare_ = std::move(path_);
+    }
+    path_.reset();
 }
 
 float AIPath::remainingDistance() const {

@@ -70,6 +70,9 @@ class AIPath : public engine::Component {
   private:
     void OnPathComplete(const std::shared_ptr<Path>& path);
     void ClearPath();
+    // Drops the path followed, keeping it for the next request when nothing else holds it.
+    void ReleasePath();
+    std::shared_ptr<Path> NewRequest(engine::Vector3 start, engine::Vector3 end);
     void AdvanceWaypoints(engine::Vector3 position);
     void Move(engine::Vector3 delta);
     void MeasureVelocity();
@@ -77,6 +80,8 @@ class AIPath : public engine::Component {
     engine::Ref<Seeker> seeker_;
     std::shared_ptr<Path> path_;
     std::shared_ptr<Path> pending_;
+    // A path given up, renewed as the next request.
+    std::shared_ptr<Path> spare_;
     // Horizontal length of the path from each point to its end.
     std::vector<float> lengthFrom_;
     size_t waypoint_ = 0;

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_context.h"
-#include "nav/path_search.h"
 #include "nav/tag_region.h"
 
 namespace nav {
@@ -21,6 +20,9 @@ struct Instances {
 
     // Enabled instances, in the order they were enabled.
     std::vector<engine::Ref<AstarPath>> enabled;
+    // The calculation's lists, kept from frame to frame.
+    std::vector<engine::Ref<AstarPath>> calculating;
+    std::vector<std::shared_ptr<Path>> batch;
     // The queued paths are calculated in the frame's input phase once an instance has woken.
     int calculation = 0;
 };
@@ -116,17 +118,22 @@ void AstarPath::Complete(const std::shared_ptr<Path>& path) {
     if (path->error)
         path->SetState(PathState::Returned);
     else
-        CalculatePath(gridGraph, *path);
+        search_.Calculate(gridGraph, *path);
     RunCallback(path);
 }
 
 void AstarPath::CalculateQueued() {
+    // The kept lists are borrowed while the callbacks run, which may do anything (even step
+    // the world or reset it).
+    std::vector<engine::Ref<AstarPath>> instances;
+    std::vector<std::shared_ptr<Path>> batch;
+    instances.swap(I().calculating);
+    batch.swap(I().batch);
+    instances.assign(Enabled().begin(), Enabled().end());
     // Requests made by the callbacks wait for the next frame.
-    std::vector<engine::Ref<AstarPath>> instances = Enabled();
     for (auto& ref : instances) {
         AstarPath* astar = ref.get();
         if (!astar) continue;
-        std::deque<std::shared_ptr<Path>> batch;
         batch.swap(astar->queue_);
         for (auto& path : batch) {
             if (path->state() != PathState::Pending) continue;
@@ -138,6 +145,12 @@ void AstarPath::CalculateQueued() {
                 path->SetState(PathState::Returned);
             }
         }
+        batch.clear();
+    }
+    instances.clear();
+    if (Instances* kept = engine::WorldContext::Find<Instances>()) {
+        kept->calculating.swap(instances);
+        kept->batch.swap(batch);
     }
 }
 

@@ -3,13 +3,13 @@
 // calculates path requests at the start of the next frame (or at once when asked to block).
 // The enabled instance is reachable through AstarPath::active().
 
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "nav/grid_graph.h"
 #include "nav/path.h"
+#include "nav/path_search.h"
 #include "nav/scan_enumeration.h"
 
 namespace nav {
@@ -56,7 +56,8 @@ class AstarPath : public engine::Component {
     static void CalculateQueued();
     void Complete(const std::shared_ptr<Path>& path);
 
-    std::deque<std::shared_ptr<Path>> queue_;
+    std::vector<std::shared_ptr<Path>> queue_;
+    PathSearch search_;
 };
 
 }  // namespace nav

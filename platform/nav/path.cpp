@@ -11,6 +11,20 @@ std::shared_ptr<Path> Path::Construct(engine::Vector3 start, engine::Vector3 end
     return p;
 }
 
+void Path::Renew(engine::Vector3 start, engine::Vector3 end) {
+    originalStartPoint = start;
+    originalEndPoint = end;
+    enabledTags = kAllTags;
+    callback = nullptr;
+    path.clear();
+    vectorPath.clear();
+    startNode = endNode = nullptr;
+    startPoint = endPoint = {};
+    error = false;
+    errorLog.clear();
+    state_ = PathState::Created;
+}
+
 float Path::GetTotalLength() const {
     float length = 0;
     for (size_t i = 1; i < vectorPath.size(); ++i)

@@ -50,6 +50,9 @@ class Path {
     // The length of vectorPath.
     float GetTotalLength() const;
 
+    // Makes this path the request Construct would make, keeping the memory of its result. Only
+    // for a path nothing else holds.
+    void Renew(engine::Vector3 start, engine::Vector3 end);
     // Ends the request as failed (a pending one is skipped when its turn comes).
     void FailWithError(std::string message);
     // Internal, for the path-finding system.

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <queue>
 #include <tuple>
-#include <vector>
 
 namespace nav {
 
@@ -23,55 +21,65 @@ uint32_t Heuristic(const GraphNode& a, const GraphNode& b, bool diagonals) {
            (GridGraph::kDiagonalCost - GridGraph::kStraightCost) * lo;
 }
 
-// The node indices from start to end, or empty when the end cannot be reached.
-std::vector<int> Search(const GridGraph& graph, const GraphNode& start, const GraphNode& end,
+}  // namespace
+
+void PathSearch::NextSearch(size_t nodeCount) {
+    if (states_.size() != nodeCount || search_ == std::numeric_limits<uint32_t>::max()) {
+        states_.assign(nodeCount, NodeState{});
+        search_ = 0;
+    }
+    ++search_;
+    open_.clear();
+}
+
+bool PathSearch::Search(const GridGraph& graph, const GraphNode& start, const GraphNode& end,
                         uint32_t tagMask) {
     const auto& nodes = graph.nodes();
     bool diagonals = graph.scannedNeighbours() == NumNeighbours::Eight;
-    std::vector<uint32_t> cost(nodes.size(), kUnreached);
-    std::vector<int> parent(nodes.size(), -1);
-    std::vector<uint8_t> closed(nodes.size(), 0);
-    // (estimated total, estimate left, node index): ties go to the node nearer the end, then to
-    // the lower index, so the result does not depend on the heap.
-    using Entry = std::tuple<uint32_t, uint32_t, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    NextSearch(nodes.size());
+    auto state = [this](size_t i) -> NodeState& {
+        NodeState& s = states_[i];
+        if (s.search != search_) s = {search_, kUnreached, -1, false};
+        return s;
+    };
+    // The open list is a min-heap: ties go to the node nearer the end, then to the lower index,
+    // so the result does not depend on the heap.
+    auto after = [](const OpenEntry& a, const OpenEntry& b) {
+        return std::tie(a.total, a.left, a.index) > std::tie(b.total, b.left, b.index);
+    };
 
-    cost[static_cast<size_t>(start.NodeIndex())] = 0;
+    state(static_cast<size_t>(start.NodeIndex())).cost = 0;
     uint32_t h = Heuristic(start, end, diagonals);
-    open.emplace(h, h, start.NodeIndex());
-    while (!open.empty()) {
-        int index = std::get<2>(open.top());
-        open.pop();
+    open_.push_back({h, h, start.NodeIndex()});
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), after);
+        int index = open_.back().index;
+        open_.pop_back();
         auto i = static_cast<size_t>(index);
-        if (closed[i]) continue;
-        closed[i] = 1;
-        if (index == end.NodeIndex()) break;
+        NodeState& current = state(i);
+        if (current.closed) continue;
+        current.closed = true;
+        if (index == end.NodeIndex()) return true;
         const GraphNode& node = nodes[i];
         for (int d = 0; d < 8; ++d) {
             if (!graph.CanStep(node, d, tagMask)) continue;
             const GraphNode* other = graph.GetNeighbour(node, d);
-            auto j = static_cast<size_t>(other->NodeIndex());
-            if (closed[j]) continue;
+            NodeState& next = state(static_cast<size_t>(other->NodeIndex()));
+            if (next.closed) continue;
             uint32_t step = d < 4 ? GridGraph::kStraightCost : GridGraph::kDiagonalCost;
-            uint32_t next = cost[i] + step;
-            if (next >= cost[j]) continue;
-            cost[j] = next;
-            parent[j] = index;
+            uint32_t cost = current.cost + step;
+            if (cost >= next.cost) continue;
+            next.cost = cost;
+            next.parent = index;
             uint32_t left = Heuristic(*other, end, diagonals);
-            open.emplace(next + left, left, other->NodeIndex());
+            open_.push_back({cost + left, left, other->NodeIndex()});
+            std::push_heap(open_.begin(), open_.end(), after);
         }
     }
-    std::vector<int> route;
-    if (!closed[static_cast<size_t>(end.NodeIndex())]) return route;
-    for (int at = end.NodeIndex(); at != -1; at = parent[static_cast<size_t>(at)])
-        route.push_back(at);
-    std::reverse(route.begin(), route.end());
-    return route;
+    return false;
 }
 
-}  // namespace
-
-void CalculatePath(const GridGraph& graph, Path& path) {
+void PathSearch::Calculate(const GridGraph& graph, Path& path) {
     path.SetState(PathState::Returned);
     path.error = false;
     path.errorLog.clear();
@@ -93,8 +101,7 @@ void CalculatePath(const GridGraph& graph, Path& path) {
         path.FailWithError("No walkable node with an allowed tag near the end point");
         return;
     }
-    std::vector<int> route = Search(graph, *start.node, *end.node, path.enabledTags);
-    if (route.empty()) {
+    if (!Search(graph, *start.node, *end.node, path.enabledTags)) {
         path.FailWithError("Searched all reachable nodes, but could not find the target");
         return;
     }
@@ -102,11 +109,19 @@ void CalculatePath(const GridGraph& graph, Path& path) {
     path.endNode = end.node;
     path.startPoint = start.position;
     path.endPoint = end.position;
+    size_t length = 0;
+    for (int at = end.node->NodeIndex(); at != -1; at = states_[static_cast<size_t>(at)].parent)
+        ++length;
+    path.path.resize(length);
+    path.vectorPath.reserve(std::max<size_t>(length, 2));
+    path.vectorPath.resize(length);
     auto& nodes = const_cast<GridGraph&>(graph).nodes();
-    for (int index : route) {
-        GraphNode* node = &nodes[static_cast<size_t>(index)];
-        path.path.push_back(node);
-        path.vectorPath.push_back(node->position());
+    size_t slot = length;
+    for (int at = end.node->NodeIndex(); at != -1; at = states_[static_cast<size_t>(at)].parent) {
+        GraphNode* node = &nodes[static_cast<size_t>(at)];
+        --slot;
+        path.path[slot] = node;
+        path.vectorPath[slot] = node->position();
     }
     if (path.vectorPath.size() == 1) path.vectorPath.push_back(end.position);
     path.vectorPath.front() = start.position;

@@ -238,6 +238,33 @@ TEST_F(FollowerTest, SearchesWhenTheDestinationChangesAndOnItsInterval) {
     ai->onSearchPath.Unsubscribe(token);
 }
 
+TEST_F(FollowerTest, APathItMovedOnFromStaysAsItWasForWhoeverHoldsIt) {
+    Vector3 from(0.5f, 0, 0.5f);
+    AIPath* ai = MakeAgent(from, 0.0f);
+    ai->destination = Vector3(9.5f, 0, 0.5f);
+    World::RunFrames(2);
+    ASSERT_TRUE(ai->hasPath());
+    std::shared_ptr<nav::Path> held = ai->GetPath();
+    const std::vector<Vector3> points = held->vectorPath;
+    // Each new destination's path replaces the one before, which nothing else holds.
+    for (Vector3 to : {Vector3(9.5f, 0, 7.5f), Vector3(0.5f, 0, 7.5f), Vector3(5.5f, 0, 3.5f),
+                       Vector3(9.5f, 0, 1.5f), Vector3(0.5f, 0, 1.5f)}) {
+        ai->destination = to;
+        World::RunFrames(2);
+        ASSERT_TRUE(ai->hasPath());
+        const nav::Path& path = *ai->GetPath();
+        EXPECT_NE(&path, held.get());
+        EXPECT_FALSE(path.error) << path.errorLog;
+        EXPECT_EQ(path.originalEndPoint, to);
+        EXPECT_EQ(path.vectorPath.front(), from);
+        EXPECT_EQ(path.vectorPath.back(), to);
+        EXPECT_EQ(path.path.size(), path.vectorPath.size());
+    }
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_EQ(held->originalEndPoint, Vector3(9.5f, 0, 0.5f));
+    EXPECT_EQ(held->vectorPath, points);
+}
+
 TEST_F(FollowerTest, DisablingDropsThePathAndEnablingPlansAgain) {
     AIPath* ai = MakeAgent(Vector3(0.5f, 0, 0.5f));
     ai->destination = Vector3(9.5f, 0, 7.5f);

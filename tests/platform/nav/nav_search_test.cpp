@@ -148,6 +148,8 @@ TEST_P(RandomGridSearch, AStarCostEqualsBruteForceAndNeverCrossesTheMask) {
     GridGraph graph;
     Build(graph, g);
     XorShift rng{GetParam() * 7919u + 1u};
+    // One search for every trial: what one search leaves must not change the next.
+    nav::PathSearch search;
     int found = 0;
     for (int trial = 0; trial < 40; ++trial) {
         // Tag 0 and a random choice of the others.
@@ -158,7 +160,7 @@ TEST_P(RandomGridSearch, AStarCostEqualsBruteForceAndNeverCrossesTheMask) {
         Vector3 end((rng.Unit() - 0.5f) * (g.width + 2), 0.0f, (rng.Unit() - 0.5f) * (g.depth + 2));
         auto path = nav::Path::Construct(start, end);
         path->enabledTags = mask;
-        nav::CalculatePath(graph, *path);
+        search.Calculate(graph, *path);
         ASSERT_TRUE(path->IsDone());
 
         int from = bf.Nearest(start), to = bf.Nearest(end);
@@ -201,6 +203,39 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomGridSearch,
                          ::testing::Values(1u, 2u, 3u, 7u, 11u, 42u, 99u, 1234u, 5150u, 65537u,
                                            271828u, 314159u, 2024u, 777u, 31337u, 8u));
 
+TEST(GridSearch, OneSearchOnManyGraphsFindsWhatAFreshOneFinds) {
+    // Graphs of other sizes, and of the same size with other cells blocked, taken in turns.
+    std::vector<RandomGrid> grids;
+    for (uint32_t seed : {3u, 42u, 777u, 5150u}) {
+        RandomGrid g = MakeRandomGrid(seed);
+        RandomGrid inverse = g;
+        inverse.walkable.flip();
+        grids.push_back(g);
+        grids.push_back(inverse);
+    }
+    std::vector<GridGraph> graphs(grids.size());
+    for (size_t i = 0; i < grids.size(); ++i)
+        Build(graphs[i], grids[i]);
+    nav::PathSearch shared;
+    XorShift rng{2027u};
+    for (int trial = 0; trial < 200; ++trial) {
+        size_t which = rng.Next() % graphs.size();
+        const RandomGrid& g = grids[which];
+        Vector3 start((rng.Unit() - 0.5f) * g.width, 0, (rng.Unit() - 0.5f) * g.depth);
+        Vector3 end((rng.Unit() - 0.5f) * g.width, 0, (rng.Unit() - 0.5f) * g.depth);
+        uint32_t mask = 1u | (rng.Next() & 0xEu);
+        auto reused = nav::Path::Construct(start, end);
+        auto fresh = nav::Path::Construct(start, end);
+        reused->enabledTags = fresh->enabledTags = mask;
+        shared.Calculate(graphs[which], *reused);
+        nav::PathSearch().Calculate(graphs[which], *fresh);
+        ASSERT_EQ(reused->error, fresh->error) << "trial " << trial;
+        EXPECT_EQ(reused->errorLog, fresh->errorLog) << "trial " << trial;
+        EXPECT_EQ(reused->path, fresh->path) << "trial " << trial;
+        EXPECT_EQ(reused->vectorPath, fresh->vectorPath) << "trial " << trial;
+    }
+}
+
 TEST(GridSearch, UnreachableTargetsGiveAnErrorPath) {
     // A wall across the middle, and a tag-1 gate in another wall.
     //   z=4  .....
@@ -219,32 +254,33 @@ TEST(GridSearch, UnreachableTargetsGiveAnErrorPath) {
     };
     graph.Scan();
     graph.GetNode(2, 1)->SetTag(1);
+    nav::PathSearch search;
 
     auto across = nav::Path::Construct(Vector3(0.5f, 0, 1.5f), Vector3(0.5f, 0, 4.5f));
-    nav::CalculatePath(graph, *across);
+    search.Calculate(graph, *across);
     EXPECT_TRUE(across->error);
     EXPECT_EQ(across->errorLog, "Searched all reachable nodes, but could not find the target");
 
     // Row 0's open cell is reached through the tag-1 cell only.
     auto gated = nav::Path::Construct(Vector3(0.5f, 0, 1.5f), Vector3(2.5f, 0, 0.5f));
     gated->enabledTags = 1u;
-    nav::CalculatePath(graph, *gated);
+    search.Calculate(graph, *gated);
     EXPECT_TRUE(gated->error);
     gated = nav::Path::Construct(Vector3(0.5f, 0, 1.5f), Vector3(2.5f, 0, 0.5f));
     gated->enabledTags = 0b11u;
-    nav::CalculatePath(graph, *gated);
+    search.Calculate(graph, *gated);
     EXPECT_FALSE(gated->error) << gated->errorLog;
 
     // No node with an allowed tag at all.
     auto none = nav::Path::Construct(Vector3(0.5f, 0, 1.5f), Vector3(3.5f, 0, 1.5f));
     none->enabledTags = 1u << 5;
-    nav::CalculatePath(graph, *none);
+    search.Calculate(graph, *none);
     EXPECT_TRUE(none->error);
     EXPECT_EQ(none->errorLog, "No walkable node with an allowed tag near the start point");
 
     GridGraph empty;
     auto unscanned = nav::Path::Construct(Vector3(), Vector3(1, 0, 1));
-    nav::CalculatePath(empty, *unscanned);
+    search.Calculate(empty, *unscanned);
     EXPECT_TRUE(unscanned->error);
 }
 
@@ -266,7 +302,8 @@ TEST(GridSearch, DiagonalsNeverCutACornerOfABlockedOrMaskedCell) {
     EXPECT_TRUE(origin->HasConnectionInDirection(2));
 
     auto path = nav::Path::Construct(right->position(), left->position());
-    nav::CalculatePath(graph, *path);
+    nav::PathSearch search;
+    search.Calculate(graph, *path);
     ASSERT_FALSE(path->error);
     ASSERT_EQ(path->path.size(), 3u);
     EXPECT_EQ(path->path[1], origin);
