@@ -427,11 +427,18 @@ void DontDestroyOnLoad(GameObject* object) {
 }
 
 std::vector<GameObject*> AllGameObjects() {
+    auto loaded = [](const Scene* scene) { return scene && scene->isLoaded(); };
+    // Sized once for every object the scenes hold.
+    size_t count = 0;
+    for (auto& scene : State().scenes)
+        if (loaded(scene.get())) count += A::Objects(scene.get()).size();
+    if (loaded(State().persistent.get())) count += A::Objects(State().persistent.get()).size();
     std::vector<GameObject*> out;
+    out.reserve(count);
     auto add = [&](Scene* scene) {
-        if (!scene || !scene->isLoaded()) return;
-        for (GameObject* root : scene->GetRootGameObjects())
-            CollectHierarchy(root, out);
+        if (!loaded(scene)) return;
+        for (GameObject* root : A::Roots(scene))
+            if (root->alive()) CollectHierarchy(root, out);
     };
     for (auto& scene : State().scenes)
         add(scene.get());
