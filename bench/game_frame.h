@@ -29,8 +29,10 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/io/files.h"
+#include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "flow/game_service.h"
 #include "flow/level.h"
@@ -97,6 +99,12 @@ class Game {
 
     // Starts the game on the level and lets the bot play two seconds into the round.
     bool Start() {
+        // A fresh world, so that each repetition plays the same level from the same start.
+        World::Reset();
+        engine::PlayerPrefs::Unload();
+        engine::Resources::ClearRegistered();
+        engine::Resources::ClearSearchPaths();
+        engine::Templates::Clear();
         World::AddPhaseHandler(Phase::FixedStep, [] { physics.started = Clock::now(); });
         std::filesystem::remove_all(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
