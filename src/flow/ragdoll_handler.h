@@ -38,8 +38,10 @@ class RagdollHandler : public engine::Component {
 
     const std::vector<engine::Ref<engine::Rigidbody>>& Rigidbodies() const { return rigidbodies; }
 
-  private:
+  protected:
     engine::Animator* AnimatorOnObject();
+
+  private:
     void SetBodiesKinematic(bool kinematic);
 
     engine::Ref<engine::Animator> _animator;
