@@ -22,13 +22,15 @@ struct RoundMenus {
     Lumoworks::MenuSystem::GameWonMenu* wonMenu = nullptr;
     Lumoworks::MenuSystem::GameFailMenu* failMenu = nullptr;
     Lumoworks::PopupSystem::PopupService* popups = nullptr;
+    engine::GameObject* menuCanvas = nullptr;
     engine::GameObject* popupCanvas = nullptr;
 };
 
 inline RoundMenus BuildRoundMenus() {
     using engine::GameObject;
     RoundMenus built;
-    auto* menuCanvas = GameObject::CreateWith<engine::RectTransform>("MenuCanvas");
+    GameObject* menuCanvas = built.menuCanvas =
+        GameObject::CreateWith<engine::RectTransform>("MenuCanvas");
     menuCanvas->AddComponent<engine::Canvas>();
     menuCanvas->AddComponent<Lumoworks::PanelSystem::PanelService>();
     menuCanvas->AddComponent<Lumoworks::MenuSystem::MenuService>();

@@ -4,7 +4,6 @@
 
 #include "character/character_input.h"
 #include "character/touch_zone.h"
-#include "content/menus.h"
 #include "content/tutorial_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -21,6 +20,7 @@
 #include "flow/game_service.h"
 #include "flow/mini_game_canvas_handler.h"
 #include "haptics/haptics.h"
+#include "minigames/round_menus.h"
 #include "minigames/survival_arena/count_down_ui_handler.h"
 #include "minigames/survival_arena/cycle_controller.h"
 #include "minigames/survival_arena/cycle_ui_handler.h"
@@ -44,9 +44,6 @@
 #include "physics/rigidbody.h"
 #include "presentation/camera_service.h"
 #include "presentation/eight_slide_hand_tutorial.h"
-#include "presentation/game_fail_menu.h"
-#include "presentation/game_won_menu.h"
-#include "presentation/menu_service.h"
 #include "presentation/panel_service.h"
 #include "presentation/tutorial_service.h"
 #include "vcam/free_look_camera.h"
@@ -189,14 +186,10 @@ void RoundTest::SetUp() {
         main->SetTag("MainCamera");
         main->AddComponent<engine::Camera>();
 
-        auto* menuCanvas = GameObject::CreateWith<RectTransform>("MenuCanvas");
-        menuCanvas->AddComponent<engine::Canvas>();
-        menuCanvas->AddComponent<Lumoworks::PanelSystem::PanelService>();
-        menuCanvas->AddComponent<Lumoworks::MenuSystem::MenuService>();
-        content::BuildMenus(menuCanvas->transform());
-        wonMenu = menuCanvas->GetComponentInChildren<Lumoworks::MenuSystem::GameWonMenu>(true);
-        failMenu = menuCanvas->GetComponentInChildren<Lumoworks::MenuSystem::GameFailMenu>(true);
-        menuCanvas->AddComponent<Lumoworks::TutorialSystem::TutorialService>()
+        const testsupport::RoundMenus menus = testsupport::BuildRoundMenus();
+        wonMenu = menus.wonMenu;
+        failMenu = menus.failMenu;
+        menus.menuCanvas->AddComponent<Lumoworks::TutorialSystem::TutorialService>()
             ->handTutorialPrefabs = {Lumoworks::PanelSystem::PanelTemplate::Of<
             Lumoworks::TutorialSystem::EightSlideHandTutorial>(
             engine::Templates::Find(content::kEightSlideTutorialTemplate))};
