@@ -7,6 +7,7 @@
 #include "character/character_input.h"
 #include "character/touch_zone.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/ui/ui_text.h"
 #include "haptics/haptics.h"
 #include "minigames/survival_arena/cycle_controller.h"
@@ -110,8 +111,10 @@ TEST_F(RoundTest, TheRoundStartsAfterTheCountDown) {
     EXPECT_TRUE(handler->_playerFollowCamera->enabled());
     EXPECT_EQ(handler->_playerFollowCamera->Follow.get(), human->CameraRoot());
     EXPECT_EQ(handler->_playerFollowCamera->LookAt.get(), human->CameraRoot());
-    auto* tutorial = engine::FindObjectOfType<Lumoworks::TutorialSystem::EightSlideHandTutorial>();
-    ASSERT_NE(tutorial, nullptr);
+    // Kept as a handle: the hint is destroyed once it has hidden.
+    const engine::Ref<Lumoworks::TutorialSystem::EightSlideHandTutorial> tutorial =
+        engine::FindObjectOfType<Lumoworks::TutorialSystem::EightSlideHandTutorial>();
+    ASSERT_TRUE(tutorial);
     EXPECT_FLOAT_EQ(tutorial->Duration(), 1);
     Run(0.1f);
     EXPECT_TRUE(tutorial->IsVisible() || tutorial->IsAppearing());
