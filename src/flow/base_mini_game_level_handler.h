@@ -19,7 +19,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "flow/base_mini_game_handler.h"
-#include "flow/game_service.h"
+#include "flow/game_state_subscription.h"
 #include "flow/ilevel_cameras.h"
 #include "flow/imini_game_level_handler.h"
 #include "flow/level_service.h"
@@ -89,7 +89,7 @@ class BaseMiniGameLevelHandler : public engine::Component, public IMiniGameLevel
     engine::Event<int, int, bool> onMiniGameComplete;
     engine::Event<int, bool> onLevelComplete;
 
-    engine::EventToken gameStateToken = 0;
+    GameSystem::GameStateSubscription gameStates;
     engine::EventToken miniGameCompleteToken = 0;
     engine::EventToken stepCompleteToken = 0;
     engine::EventToken stepStartToken = 0;
@@ -107,16 +107,13 @@ void BaseMiniGameLevelHandler<T>::OnEnable() {
     else
         engine::Log::Warning(
             "There is no mini-game level controller to register the level handler!");
-    if (auto* game = Lumo::GetService<GameSystem::GameService>())
-        gameStateToken = game->OnGameStateChanged.Subscribe(
-            lifetime(), [this](GameSystem::GameState state) { OnGameStateChanged(state); });
+    gameStates.Subscribe(lifetime(),
+                         [this](GameSystem::GameState state) { OnGameStateChanged(state); });
 }
 
 template <class T>
 void BaseMiniGameLevelHandler<T>::OnDisable() {
-    if (Lumo::HasService<GameSystem::GameService>())
-        Lumo::GetService<GameSystem::GameService>()->OnGameStateChanged.Unsubscribe(gameStateToken);
-    gameStateToken = 0;
+    gameStates.Unsubscribe();
 }
 
 template <class T>

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_rect_transform.h"
 #include "flow/game_service.h"
+#include "flow/game_state_subscription.h"
 #include "flow/itext_tutorials.h"
 #include "flow/level.h"
 #include "flow/level_service.h"
@@ -73,7 +74,7 @@ class BaseSceneLevelHandler : public engine::Component, public ISceneLevelHandle
     // Play began before this level had loaded: the level starts a frame after its Init.
     tasks::Task<> StartLate();
 
-    engine::EventToken gameStateToken = 0;
+    GameSystem::GameStateSubscription gameStates;
     bool started = false;
     bool completed = false;
 };
@@ -87,16 +88,13 @@ void BaseSceneLevelHandler<T>::OnEnable() {
         controller->RegisterLevelHandler<T>(this);
     else
         engine::Log::Warning("There is no scene level controller to register the level handler!");
-    if (auto* game = Lumo::GetService<GameSystem::GameService>())
-        gameStateToken = game->OnGameStateChanged.Subscribe(
-            lifetime(), [this](GameSystem::GameState state) { OnGameStateChanged(state); });
+    gameStates.Subscribe(lifetime(),
+                         [this](GameSystem::GameState state) { OnGameStateChanged(state); });
 }
 
 template <class T>
 void BaseSceneLevelHandler<T>::OnDisable() {
-    if (Lumo::HasService<GameSystem::GameService>())
-        Lumo::GetService<GameSystem::GameService>()->OnGameStateChanged.Unsubscribe(gameStateToken);
-    gameStateToken = 0;
+    gameStates.Unsubscribe();
 }
 
 template <class T>

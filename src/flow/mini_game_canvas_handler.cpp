@@ -4,13 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_canvas_group.h"
-#include "flow/game_service.h"
 #include "tween/tweens.h"
 #include "tween/ui_tweens.h"
 
 namespace Lumoworks::MiniGames {
 
-using GameSystem::GameService;
 using GameSystem::GameState;
 
 engine::Canvas* MiniGameCanvasHandler::CanvasOnObject() {
@@ -24,15 +22,11 @@ engine::CanvasGroup* MiniGameCanvasHandler::CanvasGroupOnObject() {
 }
 
 void MiniGameCanvasHandler::OnEnable() {
-    if (auto* game = Lumo::GetService<GameService>())
-        subscription_ = game->OnGameStateChanged.Subscribe(
-            lifetime(), [this](GameState state) { OnGameStateChanged(state); });
+    gameStates_.Subscribe(lifetime(), [this](GameState state) { OnGameStateChanged(state); });
 }
 
 void MiniGameCanvasHandler::OnDisable() {
-    if (subscription_ && Lumo::HasService<GameService>())
-        Lumo::GetService<GameService>()->OnGameStateChanged.Unsubscribe(subscription_);
-    subscription_ = 0;
+    gameStates_.Unsubscribe();
 }
 
 void MiniGameCanvasHandler::OnGameStateChanged(GameState state) {

@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "flow/game_state.h"
+#include "flow/game_state_subscription.h"
 
 namespace engine {
 class Canvas;
@@ -33,7 +34,7 @@ class MiniGameCanvasHandler : public engine::Component {
 
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
-    engine::EventToken subscription_ = 0;
+    GameSystem::GameStateSubscription gameStates_;
 };
 
 }  // namespace Lumoworks::MiniGames

@@ -123,15 +123,11 @@ void CameraService::Initialize() {
 
 void CameraService::OnEnable() {
     if (!listenForGameStates) return;
-    if (auto* game = Lumo::GetService<GameService>())
-        gameStateToken = game->OnGameStateChanged.Subscribe(
-            lifetime(), [this](GameState state) { OnGameStateChanged(state); });
+    gameStates.Subscribe(lifetime(), [this](GameState state) { OnGameStateChanged(state); });
 }
 
 void CameraService::OnDisable() {
-    if (gameStateToken && Lumo::HasService<GameService>())
-        Lumo::GetService<GameService>()->OnGameStateChanged.Unsubscribe(gameStateToken);
-    gameStateToken = 0;
+    gameStates.Unsubscribe();
 }
 
 vcam::VirtualCamera* CameraService::ShakeTarget(vcam::VirtualCamera* cam) {

@@ -7,6 +7,7 @@
 #include "core/base_service.h"
 #include "engine/render/camera.h"
 #include "flow/game_state.h"
+#include "flow/game_state_subscription.h"
 #include "flow/ilevel_cameras.h"
 #include "vcam/camera_brain.h"
 #include "vcam/noise_settings.h"
@@ -74,7 +75,7 @@ class CameraService : public BaseService<CameraService, ILevelCameras> {
     engine::Ref<vcam::CameraBrain> mainCameraBrain;
     engine::Ref<vcam::VirtualCameraBase> activeVirtualCamera;
     engine::Ref<vcam::VirtualCamera> currentlyShakingCam;
-    engine::EventToken gameStateToken = 0;
+    GameSystem::GameStateSubscription gameStates;
 };
 
 }  // namespace Lumoworks::CameraSystem

@@ -1,14 +1,12 @@
 #include "presentation/menu_service.h"
 
 #include "engine/core/component.h"
-#include "flow/game_service.h"
 #include "presentation/panel_service.h"
 #include "tasks/awaitables.h"
 #include "tasks/routine.h"
 
 namespace Lumoworks::MenuSystem {
 
-using GameSystem::GameService;
 
 engine::Canvas* MenuService::Canvas() {
     if (!canvas) canvas = GetComponent<engine::Canvas>();
@@ -41,15 +39,12 @@ void MenuService::HideAll(bool forceHide) {
 void MenuService::Initialize() {
     BaseService::Initialize();
     canvas = GetComponent<engine::Canvas>();
-    if (auto* game = Lumo::GetService<GameService>())
-        gameStateToken = game->OnGameStateChanged.Subscribe(
-            lifetime(), [this](GameSystem::GameState state) { OnGameStateChanged(state); });
+    gameStates.Subscribe(lifetime(),
+                         [this](GameSystem::GameState state) { OnGameStateChanged(state); });
 }
 
 void MenuService::DeInitialize() {
-    if (gameStateToken && Lumo::HasService<GameService>())
-        Lumo::GetService<GameService>()->OnGameStateChanged.Unsubscribe(gameStateToken);
-    gameStateToken = 0;
+    gameStates.Unsubscribe();
     BaseService::DeInitialize();
 }
 

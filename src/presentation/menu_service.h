@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/ui/ui_canvas.h"
 #include "flow/game_state.h"
+#include "flow/game_state_subscription.h"
 #include "flow/imenu_canvas.h"
 #include "presentation/imenu.h"
 #include "tasks/task.h"
@@ -84,7 +85,7 @@ class MenuService : public BaseService<MenuService, IMenuCanvas> {
     engine::Ref<engine::Canvas> canvas;
     IMenu* currentMenu = nullptr;
     engine::LifeToken currentLife;
-    engine::EventToken gameStateToken = 0;
+    GameSystem::GameStateSubscription gameStates;
 };
 
 }  // namespace Lumoworks::MenuSystem
