@@ -5,7 +5,7 @@
 
 #include "character/character_input.h"
 #include "character/third_person_controller.h"
-#include "content/minigames/survival_arena/beam_column.h"
+#include "content/minigames/survival_arena/beam_phases.h"
 #include "content/palette.h"
 #include "content/world_builders.h"
 #include "engine/core/game_object.h"
@@ -217,7 +217,7 @@ engine::ParticleSystem* TargetMarker(Transform* drone) {
 }
 
 // The beam: sparks at the drone's eye through the warm-up, then the column down to the floor
-// while it kills.
+// while it kills (BeamPhases tells them apart).
 engine::ParticleSystem* Beam(Transform* drone) {
     constexpr float top = kDroneHeight - 0.2f;
     auto* beam = GameObject::Create("Beam", drone);
@@ -231,9 +231,8 @@ engine::ParticleSystem* Beam(Transform* drone) {
     world::Primitive("Core", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
                      {0.5f, top / 2, 0.5f}, {1, 0.7f, 0.6f, 0.8f});
     column->SetActive(false);
-    beam->AddComponent<BeamColumn>()->column = column;
-    return Effect(*beam, arena::EnemyHandlerBase::kWarmUpSeconds, false, 40, 2, 0.4f, 0.15f,
-                  {1, 0.6f, 0.4f, 1});
+    beam->AddComponent<BeamPhases>()->column = column;
+    return Effect(*beam, 1, true, 40, 2, 0.4f, 0.15f, {1, 0.6f, 0.4f, 1});
 }
 
 // A hovering drone: the follower walks it through a capsule controller around its hull (which

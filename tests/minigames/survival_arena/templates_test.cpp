@@ -225,6 +225,7 @@ TEST_F(ArenaTemplatesTest, TheBeamShowsItsPhasesApart) {
     GameObject* column = drone->transform()->Find("Beam")->Find("Column")->gameObject();
     engine::Transform* marker = drone->targetParticle->transform();
     auto fire = drone->Fire({});
+    // The beam effect plays from the warm-up on, so that whoever watches it knows a beam began.
     struct Sight {
         const char* phase;
         float at;  // seconds since the beam began
@@ -238,8 +239,9 @@ TEST_F(ArenaTemplatesTest, TheBeamShowsItsPhasesApart) {
     for (const Sight& s : sights) {
         Run(s.at - now);
         now = s.at;
+        EXPECT_TRUE(drone->beamParticle->isPlaying()) << s.phase;
         EXPECT_EQ(marker->localScale().x > 0.5f, s.marker) << s.phase;
-        EXPECT_EQ(drone->beamParticle->isEmitting(), s.sparks) << s.phase;
+        EXPECT_EQ(drone->beamParticle->particleCount() > 0, s.sparks) << s.phase;
         EXPECT_EQ(column->activeSelf(), s.column) << s.phase;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The lethal part of a drone's beam: the beam effect plays from its warm-up on, and this shows
-// its column only while the drone above it kills.
+// Shows the phases of a drone's beam apart. The beam effect (this object's particles) plays from
+// the warm-up on until the drone goes: its sparks show through the warm-up, the column only while
+// the drone kills, and nothing after.
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -15,7 +16,7 @@ class EnemyHandlerBase;
 
 namespace content {
 
-class BeamColumn : public engine::Component {
+class BeamPhases : public engine::Component {
   public:
     engine::Ref<engine::GameObject> column;
 
@@ -23,6 +24,8 @@ class BeamColumn : public engine::Component {
 
   private:
     engine::Ref<Lumoworks::MiniGames::SurvivalArena::EnemyHandlerBase> drone_;
+    // A drone fires once: after its lethal phase the beam shows nothing more.
+    bool wasLethal_ = false;
 };
 
 }  // namespace content
