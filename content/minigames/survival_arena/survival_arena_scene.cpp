@@ -45,7 +45,6 @@ constexpr float kTileDepth = 2.4f;
 constexpr float kTileThickness = 0.5f;
 constexpr float kFloorStart = -kTileDepth / 2;
 constexpr float kFloorLength = kTileCount * kTileDepth;
-constexpr float kFenceHeight = 0.9f;
 constexpr float kFenceThickness = 0.25f;
 // The fall trigger's centre lies this far below the top.
 constexpr float kFallDepth = 10;
@@ -53,7 +52,9 @@ constexpr float kFallDepth = 10;
 constexpr float kEnemyControllerZ = kTileDepth;
 constexpr float kNodeSize = 0.6f;
 // Half the length of the ground ray, above and below the floor's top: a sunk tile is no ground.
+// Fences and obstacles reach higher, so the ray starts inside them and sees the tile under them.
 constexpr float kGroundRayHalf = 1;
+constexpr float kObstacleHeight = 1.2f;
 
 const Color kTileTops[] = {{0.55f, 0.82f, 0.9f, 1}, {0.7f, 0.89f, 0.95f, 1}};
 const Color kTileSide{0.3f, 0.36f, 0.5f, 1};
@@ -91,8 +92,8 @@ void BuildTile(engine::Transform* floor, int index, const std::shared_ptr<engine
 
     // The fence stands on the far edge, across the tile; it turns about y as it flips.
     GameObject* fence =
-        Solid("Fence", tile->transform(), {0, kFenceHeight / 2, (kTileDepth - kFenceThickness) / 2},
-              {kFenceThickness, kFenceHeight, kTileWidth}, kFence);
+        Solid("Fence", tile->transform(), {0, kObstacleHeight / 2, (kTileDepth - kFenceThickness) / 2},
+              {kFenceThickness, kObstacleHeight, kTileWidth}, kFence);
     fence->transform()->SetLocalEulerAngles({0, 90, 0});
     fence->SetActive(index == kTileCount - 1);
 
@@ -125,8 +126,12 @@ void BuildFloor(engine::Transform* level) {
 void Bar(engine::Transform* group, Vector3 at, float armLength) {
     auto* bar = GameObject::Create("RotatingBar", group);
     bar->transform()->SetLocalPosition(at);
-    Solid("Post", bar->transform(), {0, 0.6f, 0}, {0.4f, 1.2f, 0.4f}, kBarPost);
-    Solid("Arm", bar->transform(), {0, 0.45f, 0}, {armLength, 0.3f, 0.3f}, kBarArm);
+    Solid("Post", bar->transform(), {0, kObstacleHeight / 2, 0}, {0.4f, kObstacleHeight, 0.4f},
+          kBarPost);
+    // Off the floor, so it sweeps over nothing the grid sees.
+    constexpr float kArmBottom = 0.25f;
+    Solid("Arm", bar->transform(), {0, (kObstacleHeight + kArmBottom) / 2, 0},
+          {armLength, kObstacleHeight - kArmBottom, 0.3f}, kBarArm);
     auto* animation = bar->AddComponent<tween::TweenAnimation>();
     tween::TweenAnimationSettings turn;
     turn.property = tween::TweenProperty::LocalRotation;
@@ -143,8 +148,9 @@ void Bar(engine::Transform* group, Vector3 at, float armLength) {
 
 // A low wall across x, or along z when turned.
 void Wall(engine::Transform* group, Vector3 at, float length, bool alongZ = false) {
-    const Vector3 size = alongZ ? Vector3{0.4f, 1, length} : Vector3{length, 1, 0.4f};
-    Solid("Wall", group, {at.x, 0.5f, at.z}, size, kWall)->AddComponent<arena::ObstacleWall>();
+    const Vector3 size = alongZ ? Vector3{0.4f, kObstacleHeight, length}
+                                : Vector3{length, kObstacleHeight, 0.4f};
+    Solid("Wall", group, {at.x, kObstacleHeight / 2, at.z}, size, kWall)->AddComponent<arena::ObstacleWall>();
 }
 
 engine::Transform* Group(engine::Transform* obstacles, const char* name) {

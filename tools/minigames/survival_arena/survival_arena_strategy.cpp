@@ -1,9 +1,151 @@
 #include "tools/minigames/survival_arena/survival_arena_strategy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "character/character_input.h"
+#include "character/third_person_controller.h"
+#include "character/touch_zone.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "minigames/survival_arena/player_human.h"
+#include "minigames/survival_arena/survival_arena_mini_game_handler.h"
+
 namespace tools {
 
+namespace {
+
+namespace arena = Lumoworks::MiniGames::SurvivalArena;
+using engine::Vector2;
+
+// Share of the touch zone's radius the finger is held from its press point.
+constexpr float kDeflection = 0.8f;
+constexpr int kHeadings = 8;
+// The game seconds ahead at which a heading's course is weighed.
+constexpr float kLookAhead[] = {0.25f, 0.5f, 0.75f, 1.0f};
+// How far the body reaches from its middle (m).
+constexpr float kBodyRadius = 0.5f;
+// How far beyond a beam's edge it keeps (m); the beam's warm-up leaves time to get there.
+constexpr float kBeamMargin = 1.5f;
+// Clearance from the floor's edge below which an edge begins to feel near (m).
+constexpr float kComfortClearance = 2.5f;
+// The most a shortfall counts for (m), so that no cost is endless.
+constexpr float kMostShortfall = 10;
+
+// Costs of a point on a course: a fall outweighs all, a lethal beam outweighs a sinking tile,
+// which outweighs the rest.
+constexpr float kFallCost = 10000;
+constexpr float kBeamCost = 500;
+constexpr float kBeamSlope = 100;  // per m inside the kept distance
+constexpr float kObstacleCost = 200;
+constexpr float kSinkingCost = 100;
+constexpr float kSinkingSlope = 20;  // per m from the floor that stays
+constexpr float kRingCost = 40;      // at the drone's middle, less farther out
+constexpr float kEdgeCost = 8;       // per square m short of comfort
+constexpr float kMiddleCost = 0.5f;  // per m from the middle of the floor that stays
+// Cost of changing the heading, against dithering between two of nearly the same worth.
+constexpr float kTurnCost = 3;
+
+Vector2 Ground(engine::Vector3 position) {
+    return {position.x, position.z};
+}
+
+Vector2 Heading(int index) {
+    if (index < 0) return {};
+    const float angle = static_cast<float>(index) * 2 * std::numbers::pi_v<float> / kHeadings;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+float Shortfall(float wanted, float had) {
+    return std::clamp(wanted - had, 0.0f, kMostShortfall);
+}
+
+// Distance from the point to the box; zero inside.
+float Distance(const engine::Rect& box, Vector2 point) {
+    const float dx = std::max({box.xMin() - point.x, 0.0f, point.x - box.xMax()});
+    const float dy = std::max({box.yMin() - point.y, 0.0f, point.y - box.yMax()});
+    return std::hypot(dx, dy);
+}
+
+}  // namespace
+
 void SurvivalArenaStrategy::Play(BotFinger& finger) {
-    finger.Lift();
+    if (!round_ || !round_->gameObject()->activeInHierarchy()) {
+        arena::SurvivalArenaMiniGameHandler* found =
+            engine::FindObjectOfType<arena::SurvivalArenaMiniGameHandler>();
+        if (found && found != round_.get()) {
+            ++rounds_;
+            heading_ = -1;
+        }
+        round_ = found;
+    }
+    arena::SurvivalArenaMiniGameHandler* round = round_.get();
+    arena::PlayerHuman* human = round ? round->GetPlayerHuman() : nullptr;
+    character::TouchZone* zone = round ? round->_uiVirtualTouchZone.get() : nullptr;
+    if (!human || !zone || human->IsDead() || round->IsGameFinished()) return finger.Lift();
+    // Until the countdown ends the player does not listen to the zone.
+    auto* input = human->GetComponentInChildren<character::CharacterInput>();
+    auto* walker = human->GetComponentInChildren<character::ThirdPersonController>();
+    if (!input || !input->enabled() || !walker) return finger.Lift();
+
+    sight_.Look(*round, engine::Time::time());
+    const Vector2 direction =
+        WantedDirection(Ground(human->transform()->position()), walker->moveSpeed() * kDeflection);
+    if (direction == Vector2{}) return finger.Lift();
+    // Low on the screen, under the round's labels.
+    const Vector2 press{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f};
+    finger.Hold(press);
+    // Screen right is world +x, up is +z.
+    const float pixels = zone->radius() * zone->transform()->lossyScale().x;
+    finger.MoveTo(press + direction * (kDeflection * pixels));
+}
+
+Vector2 SurvivalArenaStrategy::WantedDirection(Vector2 at, float speed) {
+    if (rounds_ <= options_.falls) return {at.x >= sight_.FloorCentre(at).x ? 1.0f : -1.0f, 0};
+    float best = std::numeric_limits<float>::infinity();
+    int chosen = heading_;
+    for (int index = -1; index < kHeadings; ++index) {
+        const Vector2 heading = Heading(index);
+        float cost = index == heading_ ? 0 : kTurnCost;
+        for (float ahead : kLookAhead)
+            cost += Cost(at + heading * (speed * ahead));
+        if (cost < best) {
+            best = cost;
+            chosen = index;
+        }
+    }
+    heading_ = chosen;
+    return Heading(chosen);
+}
+
+float SurvivalArenaStrategy::Cost(Vector2 point) const {
+    float cost = 0;
+    if (sight_.FloorClearance(point) < kBodyRadius) cost += kFallCost;
+    const float lasting = sight_.LastingClearance(point);
+    if (lasting < kBodyRadius)
+        cost += kSinkingCost + kSinkingSlope * Shortfall(kBodyRadius, lasting);
+    else
+        cost += kEdgeCost * std::pow(Shortfall(kComfortClearance, lasting), 2.0f);
+    for (const ArenaSight::Disc& beam : sight_.Beams()) {
+        const float keep = beam.radius + kBeamMargin;
+        const float distance = (point - beam.centre).magnitude();
+        if (distance < keep) cost += kBeamCost + kBeamSlope * (keep - distance);
+    }
+    for (const ArenaSight::Disc& ring : sight_.Rings()) {
+        const float keep = ring.radius + kBeamMargin;
+        cost += kRingCost * Shortfall(keep, (point - ring.centre).magnitude()) / keep;
+    }
+    for (const ArenaSight::Disc& sweep : sight_.Sweeps())
+        if ((point - sweep.centre).magnitude() < sweep.radius + kBodyRadius) cost += kObstacleCost;
+    for (const engine::Rect& wall : sight_.Walls())
+        if (Distance(wall, point) < kBodyRadius) cost += kObstacleCost;
+    cost += kMiddleCost * (point - sight_.LastingCentre(point)).magnitude();
+    return cost;
 }
 
 }  // namespace tools

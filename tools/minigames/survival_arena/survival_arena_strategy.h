@@ -1,8 +1,19 @@
 #pragma once
-// The bot's survival arena.
+// The bot's survival arena: a finger held in the touch zone steers the player. Each frame it
+// weighs eight headings and standing still by what it sees (ArenaSight): beams it keeps well
+// clear of, rings of drones that may fire, the floor's edges and the tiles that blink before
+// they sink, raised walls and turning bars; and it likes the middle of the floor that stays.
+// Told to, it walks off a side of the floor.
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "minigames/survival_arena/survival_arena_mini_game.h"
 #include "tools/mini_game_strategy.h"
+#include "tools/minigames/survival_arena/arena_sight.h"
+
+namespace Lumoworks::MiniGames::SurvivalArena {
+class SurvivalArenaMiniGameHandler;
+}
 
 namespace tools {
 
@@ -21,7 +32,18 @@ class SurvivalArenaStrategy : public MiniGameStrategy {
     void Play(BotFinger& finger) override;
 
   private:
+    // The way to walk on the ground, as (x, z) of unit length; zero to stand still.
+    engine::Vector2 WantedDirection(engine::Vector2 at, float speed);
+    // What being at the point costs: the threats there and how far it is from comfort.
+    float Cost(engine::Vector2 point) const;
+
     Options options_;
+    ArenaSight sight_;
+    // The round being played, kept while its object lives and is active; the arena rounds seen.
+    engine::Ref<Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler> round_;
+    int rounds_ = 0;
+    // The heading chosen last (an index into the eight), or -1 for standing still.
+    int heading_ = -1;
 };
 
 }  // namespace tools
