@@ -42,7 +42,8 @@ namespace arena = Lumoworks::MiniGames::SurvivalArena;
 constexpr int kTileCount = 10;
 constexpr float kTileWidth = 12;
 constexpr float kTileDepth = 2.4f;
-constexpr float kTileThickness = 0.5f;
+// Deep enough to hide the parked obstacle groups inside it.
+constexpr float kTileThickness = 0.2f - arena::ObstacleGroup::kParkedLocalY;
 constexpr float kFloorStart = -kTileDepth / 2;
 constexpr float kFloorLength = kTileCount * kTileDepth;
 constexpr float kFenceThickness = 0.25f;

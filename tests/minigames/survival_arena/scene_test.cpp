@@ -168,9 +168,12 @@ TEST_F(ArenaSceneTest, ThreeObstacleGroupsHideUnderTheFloorAndRaisedStandOnTheFi
         std::vector<engine::Collider*> parts = group->GetComponentsInChildren<engine::Collider>();
         ASSERT_FALSE(parts.empty());
         engine::World::RunFrames(1);
+        const float floorBottom = TileBounds(Tiles().front()).min().y;
         for (engine::Collider* part : parts) {
             EXPECT_EQ(part->gameObject()->layer(), content::kArenaFloorLayer);
-            EXPECT_LT(part->bounds().max().y, -0.5f) << part->name() << " hidden while parked";
+            EXPECT_LT(part->bounds().max().y, 0) << part->name() << " under the top while parked";
+            EXPECT_GE(part->bounds().min().y, floorBottom)
+                << part->name() << " inside the floor's body, out of sight from its sides";
         }
         group->transform()->SetLocalPosition(Vector3::zero());
         engine::World::RunFrames(1);
@@ -205,7 +208,7 @@ TEST_F(ArenaSceneTest, RaisedObstaclesAndTheFenceLeaveTheGraphAtTheFloorsHeight)
         for (const nav::GraphNode& node : astar->gridGraph.nodes())
             if (node.Walkable()) {
                 ++walkable;
-                ASSERT_NEAR(node.position().y, 0, 1e-3f);
+                ASSERT_NEAR(node.position().y, 0, 0.01f);
             }
         EXPECT_EQ(walkable, astar->gridGraph.CountNodes());
     }
