@@ -224,7 +224,7 @@ void BuildCameras(arena::SurvivalArenaMiniGameHandler& handler) {
     auto* follow = GameObject::Create("PlayerFollowCamera", handler.transform())
                        ->AddComponent<vcam::VirtualCamera>();
     follow->Binding = vcam::BindingMode::World;
-    follow->FollowOffset = {0, 11, -8};
+    follow->FollowOffset = {0, 12, -10};
     follow->FollowDamping = 0.4f;
     follow->AimDamping = 0.2f;
     follow->SetEnabled(false);
