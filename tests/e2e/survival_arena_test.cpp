@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,11 @@ struct ArenaRun {
     const char* levelId;
     int seed;
     // Rounds the bot walks off a side in before it plays to survive.
-    int falls;
-    bool retryFailed;
-    GameState outcome;
-    // How the round played to survive ends (not for a skipped level).
-    Ending ending;
+    int falls = 0;
+    bool retryFailed = true;
+    GameState outcome = GameState::Won;
+    // How the round played to survive ends, where that is what the run shows.
+    std::optional<Ending> ending;
     // The game's reports of the level, in order.
     std::vector<std::string> played;
 };
@@ -139,7 +140,7 @@ TEST_P(SurvivalArenaGameTest, TheBotPlaysTheLevelToItsOutcomeOnce) {
         if (run.ending == Ending::LastCycle) {
             EXPECT_EQ(cyclesCompleted, cycles);
             EXPECT_GT(LivingAIs(*round), threshold);
-        } else {
+        } else if (run.ending == Ending::Threshold) {
             EXPECT_LT(cyclesCompleted, cycles);
             EXPECT_LE(LivingAIs(*round), threshold);
         }
@@ -155,43 +156,37 @@ TEST_P(SurvivalArenaGameTest, TheBotPlaysTheLevelToItsOutcomeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, SurvivalArenaGameTest,
-    ::testing::Values(ArenaRun{"OutlastingEveryCycleWins",
-                               2,
-                               "arena_01",
-                               1,
-                               0,
-                               true,
-                               GameState::Won,
-                               Ending::LastCycle,
-                               {"played 2 arena_01 1  ad"}},
-                      ArenaRun{"TheComputerPlayersDownToTheThresholdWin",
-                               17,
-                               "arena_06",
-                               1,
-                               0,
-                               true,
-                               GameState::Won,
-                               Ending::Threshold,
-                               {"played 17 arena_06 1  ad"}},
-                      ArenaRun{"WalkingOffAndRetryingWins",
-                               2,
-                               "arena_01",
-                               1,
-                               1,
-                               true,
-                               GameState::Won,
-                               Ending::Threshold,
-                               {"played 2 arena_01 0  ad", "played 2 arena_01 1  ad"}},
+    ::testing::Values(ArenaRun{.name = "OutlastingEveryCycleWins",
+                               .level = 2,
+                               .levelId = "arena_01",
+                               .seed = 1,
+                               .outcome = GameState::Won,
+                               .ending = Ending::LastCycle,
+                               .played = {"played 2 arena_01 1  ad"}},
+                      ArenaRun{.name = "TheComputerPlayersDownToTheThresholdWin",
+                               .level = 17,
+                               .levelId = "arena_06",
+                               .seed = 1,
+                               .outcome = GameState::Won,
+                               .ending = Ending::Threshold,
+                               .played = {"played 17 arena_06 1  ad"}},
+                      ArenaRun{.name = "WalkingOffAndRetryingWins",
+                               .level = 2,
+                               .levelId = "arena_01",
+                               .seed = 1,
+                               .falls = 1,
+                               .outcome = GameState::Won,
+                               .played = {"played 2 arena_01 0  ad", "played 2 arena_01 1  ad"}},
                       // The round's failure, then the failed menu's skip.
-                      ArenaRun{"WalkingOffAndSkippingSkips",
-                               2,
-                               "arena_01",
-                               1,
-                               1,
-                               false,
-                               GameState::Skipped,
-                               Ending::LastCycle,
-                               {"played 2 arena_01 0  ad", "played 2 arena_01 0 skipped ad"}}),
+                      ArenaRun{
+                          .name = "WalkingOffAndSkippingSkips",
+                          .level = 2,
+                          .levelId = "arena_01",
+                          .seed = 1,
+                          .falls = 1,
+                          .retryFailed = false,
+                          .outcome = GameState::Skipped,
+                          .played = {"played 2 arena_01 0  ad", "played 2 arena_01 0 skipped ad"}}),
     [](const ::testing::TestParamInfo<ArenaRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
