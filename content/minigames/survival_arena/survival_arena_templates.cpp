@@ -216,6 +216,11 @@ engine::ParticleSystem* TargetMarker(Transform* drone) {
     return Effect(*marker, 1, true, 12, 0.6f, 0.8f, 0.12f, kDanger);
 }
 
+// Lit from within: bright even on the side away from the light.
+void Glowing(engine::MeshRenderer* renderer, Color emission) {
+    renderer->sharedMaterial()->SetColor("_EmissionColor", emission);
+}
+
 // The beam: sparks at the drone's eye through the warm-up, then the column down to the floor
 // while it kills (BeamPhases tells them apart).
 engine::ParticleSystem* Beam(Transform* drone) {
@@ -225,11 +230,13 @@ engine::ParticleSystem* Beam(Transform* drone) {
     auto* column = GameObject::Create("Column", beam->transform());
     column->transform()->SetLocalPosition({0, -top / 2, 0});
     // The unit cylinder is 2 high.
-    world::Primitive("Glow", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
-                     {2 * kBeamRadius, top / 2, 2 * kBeamRadius},
-                     {kDanger.r, kDanger.g, kDanger.b, 0.35f});
-    world::Primitive("Core", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
-                     {0.5f, top / 2, 0.5f}, {1, 0.7f, 0.6f, 0.8f});
+    Glowing(world::Primitive("Glow", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
+                             {2 * kBeamRadius, top / 2, 2 * kBeamRadius},
+                             {kDanger.r, kDanger.g, kDanger.b, 0.5f}),
+            {0.7f, 0.1f, 0.05f, 1});
+    Glowing(world::Primitive("Core", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
+                             {0.5f, top / 2, 0.5f}, {1, 0.6f, 0.5f, 0.9f}),
+            {0.7f, 0.35f, 0.25f, 1});
     column->SetActive(false);
     beam->AddComponent<BeamPhases>()->column = column;
     return Effect(*beam, 1, true, 40, 2, 0.4f, 0.15f, {1, 0.6f, 0.4f, 1});
