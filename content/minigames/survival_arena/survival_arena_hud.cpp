@@ -60,14 +60,14 @@ void BuildStatus(arena::SurvivalArenaMiniGameHandler& handler, engine::Transform
     engine::RectTransform* status = ui::Stretched("ArenaStatus", canvas);
     auto* controller = status->gameObject()->AddComponent<arena::UIController>();
 
-    engine::RectTransform* pips = ui::Centred("CyclePips", status, {900, kPipSize}, {0, 860});
+    engine::RectTransform* pips = ui::Centred("CyclePips", status, {900, kPipSize}, {0, 700});
     auto* row = pips->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(28);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     controller->cycleUIHandlersParent = pips;
     controller->cycleUIHandlerPrefab = engine::MakeUITemplate("ArenaCyclePip", BuildPip);
 
-    engine::RectTransform* playersLeft = ui::Centred("PlayersLeft", status, {600, 70}, {0, 770});
+    engine::RectTransform* playersLeft = ui::Centred("PlayersLeft", status, {600, 70}, {0, 620});
     controller->playersLeftUIHandler =
         playersLeft->gameObject()
             ->AddComponent<Lumoworks::MiniGames::SnatchHelmet::PlayersLeftUIHandler>();

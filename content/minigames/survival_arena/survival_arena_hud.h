@@ -9,6 +9,7 @@ namespace content {
 
 // The steering touch zone over the whole screen, under the cycle pips, the players-left text and
 // the start countdown.
-void BuildSurvivalArenaHud(Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler& handler);
+void BuildSurvivalArenaHud(
+    Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler& handler);
 
 }  // namespace content

@@ -42,7 +42,8 @@ namespace arena = Lumoworks::MiniGames::SurvivalArena;
 constexpr int kTileCount = 10;
 constexpr float kTileWidth = 12;
 constexpr float kTileDepth = 2.4f;
-constexpr float kTileThickness = 0.5f;
+// Deep enough to hide the parked obstacle groups inside it.
+constexpr float kTileThickness = 0.2f - arena::ObstacleGroup::kParkedLocalY;
 constexpr float kFloorStart = -kTileDepth / 2;
 constexpr float kFloorLength = kTileCount * kTileDepth;
 constexpr float kFenceThickness = 0.25f;
@@ -65,8 +66,9 @@ const Color kBarPost{0.32f, 0.32f, 0.38f, 1};
 const Color kBarArm{0.98f, 0.82f, 0.2f, 1};
 
 // Patrol targets and fallback drone targets, all on the first six tiles.
-const Vector3 kPatrolTargets[] = {{-4, 0, 0.6f}, {4, 0, 0},       {-2, 0, 4},    {2.5f, 0, 5.5f},
-                                  {-4.5f, 0, 8}, {4.5f, 0, 8.5f}, {-1.5f, 0, 11.5f}, {2, 0, 12.5f}};
+const Vector3 kPatrolTargets[] = {{-4, 0, 0.6f},     {4, 0, 0},     {-2, 0, 4},
+                                  {2.5f, 0, 5.5f},   {-4.5f, 0, 8}, {4.5f, 0, 8.5f},
+                                  {-1.5f, 0, 11.5f}, {2, 0, 12.5f}};
 
 GameObject* Solid(const char* name, engine::Transform* parent, Vector3 position, Vector3 size,
                   Color color) {
@@ -91,9 +93,9 @@ void BuildTile(engine::Transform* floor, int index, const std::shared_ptr<engine
     tile->transform()->SetLocalPosition({0, 0, index * kTileDepth});
 
     // The fence stands on the far edge, across the tile; it turns about y as it flips.
-    GameObject* fence =
-        Solid("Fence", tile->transform(), {0, kObstacleHeight / 2, (kTileDepth - kFenceThickness) / 2},
-              {kFenceThickness, kObstacleHeight, kTileWidth}, kFence);
+    GameObject* fence = Solid("Fence", tile->transform(),
+                              {0, kObstacleHeight / 2, (kTileDepth - kFenceThickness) / 2},
+                              {kFenceThickness, kObstacleHeight, kTileWidth}, kFence);
     fence->transform()->SetLocalEulerAngles({0, 90, 0});
     fence->SetActive(index == kTileCount - 1);
 
@@ -146,11 +148,12 @@ void Bar(engine::Transform* group, Vector3 at, float armLength) {
     bar->AddComponent<arena::ObstacleRotatingBar>()->rotationAnimation = animation;
 }
 
-// A low wall across x, or along z when turned.
+// A wall across x, or along z when turned.
 void Wall(engine::Transform* group, Vector3 at, float length, bool alongZ = false) {
-    const Vector3 size = alongZ ? Vector3{0.4f, kObstacleHeight, length}
-                                : Vector3{length, kObstacleHeight, 0.4f};
-    Solid("Wall", group, {at.x, kObstacleHeight / 2, at.z}, size, kWall)->AddComponent<arena::ObstacleWall>();
+    const Vector3 size =
+        alongZ ? Vector3{0.4f, kObstacleHeight, length} : Vector3{length, kObstacleHeight, 0.4f};
+    Solid("Wall", group, {at.x, kObstacleHeight / 2, at.z}, size, kWall)
+        ->AddComponent<arena::ObstacleWall>();
 }
 
 engine::Transform* Group(engine::Transform* obstacles, const char* name) {
@@ -223,7 +226,7 @@ void BuildCameras(arena::SurvivalArenaMiniGameHandler& handler) {
     auto* follow = GameObject::Create("PlayerFollowCamera", handler.transform())
                        ->AddComponent<vcam::VirtualCamera>();
     follow->Binding = vcam::BindingMode::World;
-    follow->FollowOffset = {0, 11, -8};
+    follow->FollowOffset = {0, 12, -10};
     follow->FollowDamping = 0.4f;
     follow->AimDamping = 0.2f;
     follow->SetEnabled(false);

@@ -53,8 +53,7 @@ TEST_P(ArenaLevelsTest, TheLevelNamesTheArenaAndKeepsEveryCycleInRange) {
           level->PatrollingEnemyPrefab(), level->WanderingEnemyPrefab()})
         EXPECT_NE(templ, nullptr);
     EXPECT_EQ(level->FakePlayerAIMultiplierCount(), 1.5f);
-    const int players =
-        level->DummyAICount() + level->RegularAICount() + level->ExpertAICount();
+    const int players = level->DummyAICount() + level->RegularAICount() + level->ExpertAICount();
     EXPECT_GE(std::min({level->DummyAICount(), level->RegularAICount(), level->ExpertAICount()}),
               0);
     EXPECT_GE(level->ForceLevelCompleteAICount(), 0);
@@ -76,8 +75,7 @@ TEST_P(ArenaLevelsTest, TheLevelNamesTheArenaAndKeepsEveryCycleInRange) {
         EXPECT_GE(cycle.trackingEnemyCount, 0);
         EXPECT_GE(cycle.patrollingEnemyCount, 0);
         EXPECT_GE(cycle.wanderingEnemyCount, 0);
-        EXPECT_GT(cycle.trackingEnemyCount + cycle.patrollingEnemyCount +
-                      cycle.wanderingEnemyCount,
+        EXPECT_GT(cycle.trackingEnemyCount + cycle.patrollingEnemyCount + cycle.wanderingEnemyCount,
                   0)
             << "a cycle has a drone";
         EXPECT_GE(cycle.patrolTargetCount, 1);

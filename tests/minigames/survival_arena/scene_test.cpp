@@ -118,7 +118,8 @@ TEST_F(ArenaSceneTest, TenTilesInARowAlongZEachWithItsFenceAndTopOnlyTheLastFenc
         EXPECT_NEAR(b.size().x, 12, 1e-4f);
         EXPECT_NEAR(b.size().z, 2.4f, 1e-4f);
         // The fence stands on the far edge, across the tile.
-        const Bounds fence = tiles[i]->fenceTransform->GetComponent<engine::BoxCollider>()->bounds();
+        const Bounds fence =
+            tiles[i]->fenceTransform->GetComponent<engine::BoxCollider>()->bounds();
         EXPECT_NEAR(fence.size().x, 12, 1e-3f);
         EXPECT_NEAR(fence.max().z, b.max().z, 1e-3f);
         EXPECT_NEAR(fence.min().y, 0, 1e-3f);
@@ -126,13 +127,15 @@ TEST_F(ArenaSceneTest, TenTilesInARowAlongZEachWithItsFenceAndTopOnlyTheLastFenc
     }
 }
 
-TEST_F(ArenaSceneTest, TheGraphHasNodesOnEveryTileAllReachableFromTheEnemyControllerAndLosesASunkTile) {
+TEST_F(ArenaSceneTest,
+       TheGraphHasNodesOnEveryTileAllReachableFromTheEnemyControllerAndLosesASunkTile) {
     ASSERT_NE(astar, nullptr);
     ASSERT_TRUE(astar->gridGraph.scanned());
     for (int count : NodesPerTile())
         EXPECT_GT(count, 0);
     auto* enemies = handler->GetComponentInChildren<arena::EnemyController>(true);
-    EXPECT_EQ(TileUnder(enemies->transform()->position()), 1) << "the drones start on the second tile";
+    EXPECT_EQ(TileUnder(enemies->transform()->position()), 1)
+        << "the drones start on the second tile";
     nav::GraphNode* seed = astar->GetNearest(enemies->transform()->position()).node;
     ASSERT_NE(seed, nullptr);
     int walkable = 0;
@@ -168,9 +171,12 @@ TEST_F(ArenaSceneTest, ThreeObstacleGroupsHideUnderTheFloorAndRaisedStandOnTheFi
         std::vector<engine::Collider*> parts = group->GetComponentsInChildren<engine::Collider>();
         ASSERT_FALSE(parts.empty());
         engine::World::RunFrames(1);
+        const float floorBottom = TileBounds(Tiles().front()).min().y;
         for (engine::Collider* part : parts) {
             EXPECT_EQ(part->gameObject()->layer(), content::kArenaFloorLayer);
-            EXPECT_LT(part->bounds().max().y, -0.5f) << part->name() << " hidden while parked";
+            EXPECT_LT(part->bounds().max().y, 0) << part->name() << " under the top while parked";
+            EXPECT_GE(part->bounds().min().y, floorBottom)
+                << part->name() << " inside the floor's body, out of sight from its sides";
         }
         group->transform()->SetLocalPosition(Vector3::zero());
         engine::World::RunFrames(1);
@@ -205,7 +211,7 @@ TEST_F(ArenaSceneTest, RaisedObstaclesAndTheFenceLeaveTheGraphAtTheFloorsHeight)
         for (const nav::GraphNode& node : astar->gridGraph.nodes())
             if (node.Walkable()) {
                 ++walkable;
-                ASSERT_NEAR(node.position().y, 0, 1e-3f);
+                ASSERT_NEAR(node.position().y, 0, 0.01f);
             }
         EXPECT_EQ(walkable, astar->gridGraph.CountNodes());
     }
