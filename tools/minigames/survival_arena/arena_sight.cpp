@@ -36,10 +36,10 @@ constexpr float kRaisedTop = 0.3f;
 constexpr float kTileGap = 0.05f;
 // Colour change (largest channel) that shows a tile blinking.
 constexpr float kBlinkShown = 0.02f;
-// A beam is seen on from its first frame through its warm-up and lethal phase, and a little
-// after, for the eye's lag.
-constexpr float kBeamOnSeconds = arena::EnemyHandlerBase::kWarmUpSeconds +
-                                 arena::EnemyHandlerBase::kLethalSeconds + 0.25f;
+// A beam kills from the end of its warm-up for its lethal phase; counted from its first frame,
+// a frame later than the warm-up's start.
+constexpr float kKillsAfter = arena::EnemyHandlerBase::kWarmUpSeconds;
+constexpr float kKillsFor = arena::EnemyHandlerBase::kLethalSeconds + 1.0f / 30;
 // The width of a beam when its drone shows no trigger (m).
 constexpr float kDefaultBeamRadius = 1.2f;
 
@@ -74,6 +74,12 @@ bool Showing(const engine::Ref<engine::ParticleSystem>& particles) {
     return particles && particles->gameObject()->activeInHierarchy() && particles->isPlaying();
 }
 
+// The beam's effect plays, or something below it is drawn (its column).
+bool BeamShows(const arena::EnemyHandlerBase& drone) {
+    return Showing(drone.beamParticle) ||
+           (drone.beamParticle && DrawnBounds(*drone.beamParticle).has_value());
+}
+
 // Where the drone's beam comes down, and how wide it is.
 ArenaSight::Disc BeamOf(const arena::EnemyHandlerBase& drone) {
     for (const engine::Collider* collider : drone.GetComponentsInChildren<engine::Collider>()) {
@@ -100,9 +106,8 @@ void ArenaSight::Look(const arena::SurvivalArenaMiniGameHandler& round, float no
 
 Vector2 ArenaSight::LastingCentre(Vector2 point) const {
     const auto largest = std::max_element(
-        lasting_.begin(), lasting_.end(), [](const Rect& a, const Rect& b) {
-            return a.width * a.height < b.width * b.height;
-        });
+        lasting_.begin(), lasting_.end(),
+        [](const Rect& a, const Rect& b) { return a.width * a.height < b.width * b.height; });
     return largest == lasting_.end() ? point : largest->center();
 }
 
@@ -149,12 +154,11 @@ float ArenaSight::Clearance(const std::vector<Rect>& areas, Vector2 point) {
 void ArenaSight::LookAtFloor(const arena::SurvivalArenaMiniGameHandler& round) {
     std::vector<Rect> floor, lasting;
     const arena::PlatformController* platforms = round.GetPlatformController();
-    for (const auto& ref : platforms ? platforms->Platforms()
-                                     : std::vector<engine::Ref<arena::Platform>>{}) {
+    for (const auto& ref :
+         platforms ? platforms->Platforms() : std::vector<engine::Ref<arena::Platform>>{}) {
         const arena::Platform* tile = ref.get();
         const auto* renderer = tile ? tile->GetComponent<engine::Renderer>() : nullptr;
-        if (!renderer || !tile->gameObject()->activeInHierarchy() || !renderer->enabled())
-            continue;
+        if (!renderer || !tile->gameObject()->activeInHierarchy() || !renderer->enabled()) continue;
         const int id = tile->GetInstanceID();
         const engine::Bounds bounds = renderer->bounds();
         if (bounds.max().y < kTileTopMin) {
@@ -182,9 +186,11 @@ void ArenaSight::LookAtDrones(const arena::SurvivalArenaMiniGameHandler& round, 
         const arena::EnemyHandlerBase* drone = ref.get();
         if (!drone || !drone->gameObject()->activeInHierarchy()) continue;
         const int id = drone->GetInstanceID();
-        if (Showing(drone->beamParticle)) {
-            const float onAt = beamOnAt_.try_emplace(id, now).first->second;
-            if (now - onAt < kBeamOnSeconds) beams_.push_back(BeamOf(*drone));
+        if (BeamShows(*drone)) beamOnAt_.try_emplace(id, now);
+        const auto on = beamOnAt_.find(id);
+        if (on != beamOnAt_.end()) {
+            const float from = on->second + kKillsAfter - now;
+            if (from + kKillsFor > 0) beams_.push_back({BeamOf(*drone), from, from + kKillsFor});
         } else if (Showing(drone->targetParticle)) {
             rings_.push_back(BeamOf(*drone));
         }
@@ -204,8 +210,8 @@ void ArenaSight::LookAtObstacles(const arena::SurvivalArenaMiniGameHandler& roun
             const std::optional<engine::Bounds> drawn = DrawnBounds(*obstacle);
             if (!drawn || drawn->max().y < kRaisedTop) continue;
             if (dynamic_cast<const arena::ObstacleRotatingBar*>(obstacle))
-                sweeps_.push_back({Ground(drawn->center),
-                                   std::hypot(drawn->extents.x, drawn->extents.z)});
+                sweeps_.push_back(
+                    {Ground(drawn->center), std::hypot(drawn->extents.x, drawn->extents.z)});
             else
                 walls_.push_back(GroundBox(*drawn));
         }

@@ -37,10 +37,18 @@ class ArenaSight {
     // The middle of the floor one can stand on; the point itself when there is none.
     engine::Vector2 FloorCentre(engine::Vector2 point) const;
 
-    // Beams that are on and not yet over: from the first frame of the column to the end of its
-    // lethal phase.
-    const std::vector<Disc>& Beams() const { return beams_; }
-    // Drones showing their ring and no beam: each may fire where it stands.
+    // A beam that is on: where it comes down, and the game seconds from now between which it
+    // kills (the first one negative once it does).
+    struct Beam {
+        Disc disc;
+        float killsFrom = 0;
+        float killsUntil = 0;
+    };
+
+    // Beams seen on whose lethal phase is not yet over; the warm-up a person sees (from the
+    // beam's first frame) tells when it kills.
+    const std::vector<Beam>& Beams() const { return beams_; }
+    // Drones showing their ring that have not fired: each may fire where it stands.
     const std::vector<Disc>& Rings() const { return rings_; }
     // The circles that raised turning bars sweep.
     const std::vector<Disc>& Sweeps() const { return sweeps_; }
@@ -55,8 +63,7 @@ class ArenaSight {
     void LookAtFloor(
         const Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler& round);
     void LookAtDrones(
-        const Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler& round,
-        float now);
+        const Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler& round, float now);
     void LookAtObstacles(
         const Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler& round);
 
@@ -69,7 +76,7 @@ class ArenaSight {
 
     std::vector<engine::Rect> floor_;
     std::vector<engine::Rect> lasting_;
-    std::vector<Disc> beams_;
+    std::vector<Beam> beams_;
     std::vector<Disc> rings_;
     std::vector<Disc> sweeps_;
     std::vector<engine::Rect> walls_;

@@ -32,23 +32,29 @@ constexpr float kLookAhead[] = {0.25f, 0.5f, 0.75f, 1.0f};
 constexpr float kBodyRadius = 0.5f;
 // How far beyond a beam's edge it keeps (m); the beam's warm-up leaves time to get there.
 constexpr float kBeamMargin = 1.5f;
+// How far off its guess of when a beam kills may be (s).
+constexpr float kTiming = 0.15f;
 // Clearance from the floor's edge below which an edge begins to feel near (m).
 constexpr float kComfortClearance = 2.5f;
 // The most a shortfall counts for (m), so that no cost is endless.
 constexpr float kMostShortfall = 10;
 
-// Costs of a point on a course: a fall outweighs all, a lethal beam outweighs a sinking tile,
-// which outweighs the rest.
+// Costs of a point on a course (its steps keep out of walls): a fall outweighs all, then a beam
+// at the time it kills there, then nearness to a beam that is on, a turning bar, a sinking
+// tile, and the rest.
 constexpr float kFallCost = 10000;
+constexpr float kLethalCost = 5000;
 constexpr float kBeamCost = 500;
 constexpr float kBeamSlope = 100;  // per m inside the kept distance
-constexpr float kObstacleCost = 200;
+constexpr float kSweepCost = 200;
 constexpr float kSinkingCost = 100;
 constexpr float kSinkingSlope = 20;  // per m from the floor that stays
 constexpr float kRingCost = 40;      // at the drone's middle, less farther out
 constexpr float kEdgeCost = 8;       // per square m short of comfort
 constexpr float kMiddleCost = 0.5f;  // per m from the middle of the floor that stays
-// Cost of changing the heading, against dithering between two of nearly the same worth.
+// What changing the heading costs, as a share of the new one's cost and on top of it: against
+// dithering between two of nearly the same worth.
+constexpr float kTurnShare = 0.2f;
 constexpr float kTurnCost = 3;
 
 Vector2 Ground(engine::Vector3 position) {
@@ -78,7 +84,8 @@ void SurvivalArenaStrategy::Play(BotFinger& finger) {
     if (!round_ || !round_->gameObject()->activeInHierarchy()) {
         arena::SurvivalArenaMiniGameHandler* found =
             engine::FindObjectOfType<arena::SurvivalArenaMiniGameHandler>();
-        if (found && found != round_.get()) {
+        if (found && found->GetInstanceID() != roundId_) {
+            roundId_ = found->GetInstanceID();
             ++rounds_;
             heading_ = -1;
         }
@@ -111,9 +118,15 @@ Vector2 SurvivalArenaStrategy::WantedDirection(Vector2 at, float speed) {
     int chosen = heading_;
     for (int index = -1; index < kHeadings; ++index) {
         const Vector2 heading = Heading(index);
-        float cost = index == heading_ ? 0 : kTurnCost;
-        for (float ahead : kLookAhead)
-            cost += Cost(at + heading * (speed * ahead));
+        float cost = 0;
+        Vector2 point = at;
+        float walked = 0;
+        for (float ahead : kLookAhead) {
+            point = Step(point, heading * (speed * (ahead - walked)));
+            walked = ahead;
+            cost += Cost(point, ahead);
+        }
+        if (index != heading_) cost = cost * (1 + kTurnShare) + kTurnCost;
         if (cost < best) {
             best = cost;
             chosen = index;
@@ -123,27 +136,48 @@ Vector2 SurvivalArenaStrategy::WantedDirection(Vector2 at, float speed) {
     return Heading(chosen);
 }
 
-float SurvivalArenaStrategy::Cost(Vector2 point) const {
-    float cost = 0;
-    if (sight_.FloorClearance(point) < kBodyRadius) cost += kFallCost;
+Vector2 SurvivalArenaStrategy::Step(Vector2 from, Vector2 step) const {
+    // Room the body has at the point to the nearest raised wall.
+    const auto room = [&](Vector2 point) {
+        float least = std::numeric_limits<float>::infinity();
+        for (const engine::Rect& wall : sight_.Walls())
+            least = std::min(least, Distance(wall, point) - kBodyRadius);
+        return least;
+    };
+    // Against a wall the body slides along it, or stops; out of a tight spot it steps only
+    // away from the wall.
+    const float here = room(from);
+    for (const Vector2 to : {from + step, from + Vector2{step.x, 0}, from + Vector2{0, step.y}}) {
+        const float there = room(to);
+        if (there >= 0 || there > here) return to;
+    }
+    return from;
+}
+
+float SurvivalArenaStrategy::Cost(Vector2 point, float ahead) const {
+    // Nearer the edge than the body reaches it begins to fall, and beyond the edge it has.
+    float cost = kFallCost *
+                 std::min(Shortfall(kBodyRadius, sight_.FloorClearance(point)) / kBodyRadius, 1.0f);
     const float lasting = sight_.LastingClearance(point);
     if (lasting < kBodyRadius)
         cost += kSinkingCost + kSinkingSlope * Shortfall(kBodyRadius, lasting);
     else
         cost += kEdgeCost * std::pow(Shortfall(kComfortClearance, lasting), 2.0f);
-    for (const ArenaSight::Disc& beam : sight_.Beams()) {
-        const float keep = beam.radius + kBeamMargin;
-        const float distance = (point - beam.centre).magnitude();
+    for (const ArenaSight::Beam& beam : sight_.Beams()) {
+        const float distance = (point - beam.disc.centre).magnitude();
+        const float keep = beam.disc.radius + kBeamMargin;
         if (distance < keep) cost += kBeamCost + kBeamSlope * (keep - distance);
+        const float reach = beam.disc.radius + kBodyRadius;
+        if (distance < reach && ahead > beam.killsFrom - kTiming &&
+            ahead < beam.killsUntil + kTiming)
+            cost += kLethalCost;
     }
     for (const ArenaSight::Disc& ring : sight_.Rings()) {
         const float keep = ring.radius + kBeamMargin;
         cost += kRingCost * Shortfall(keep, (point - ring.centre).magnitude()) / keep;
     }
     for (const ArenaSight::Disc& sweep : sight_.Sweeps())
-        if ((point - sweep.centre).magnitude() < sweep.radius + kBodyRadius) cost += kObstacleCost;
-    for (const engine::Rect& wall : sight_.Walls())
-        if (Distance(wall, point) < kBodyRadius) cost += kObstacleCost;
+        if ((point - sweep.centre).magnitude() < sweep.radius + kBodyRadius) cost += kSweepCost;
     cost += kMiddleCost * (point - sight_.LastingCentre(point)).magnitude();
     return cost;
 }

@@ -34,13 +34,18 @@ class SurvivalArenaStrategy : public MiniGameStrategy {
   private:
     // The way to walk on the ground, as (x, z) of unit length; zero to stand still.
     engine::Vector2 WantedDirection(engine::Vector2 at, float speed);
-    // What being at the point costs: the threats there and how far it is from comfort.
-    float Cost(engine::Vector2 point) const;
+    // Where a step from the point takes the body, the raised walls in its way.
+    engine::Vector2 Step(engine::Vector2 from, engine::Vector2 step) const;
+    // What being at the point the game seconds ahead costs: the threats there and how far it is
+    // from comfort.
+    float Cost(engine::Vector2 point, float ahead) const;
 
     Options options_;
     ArenaSight sight_;
-    // The round being played, kept while its object lives and is active; the arena rounds seen.
+    // The round being played, kept while its object lives and is active, its instance id, and
+    // the arena rounds seen.
     engine::Ref<Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGameHandler> round_;
+    int roundId_ = 0;
     int rounds_ = 0;
     // The heading chosen last (an index into the eight), or -1 for standing still.
     int heading_ = -1;
