@@ -1,6 +1,8 @@
 #include "content/minigames/survival_arena/survival_arena_templates.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "character/character_input.h"
@@ -68,7 +70,7 @@ constexpr float kPatrollingSpeed = 2.75f;
 constexpr float kWanderingSpeed = 2.5f;
 constexpr int kRingPoints = 32;
 
-// Unlit colours the death greys out: the property it fades.
+// A colour the death greys out (it fades the material's "_Saturation").
 std::shared_ptr<engine::Material> Fading(const std::string& name, Color color) {
     auto material = world::Colored(name, color);
     material->SetFloat("_Saturation", 1);
@@ -288,7 +290,7 @@ auto DroneBuilder(Color hull, float speed) {
     };
 }
 
-// Layer meets only the one layer.
+// The layer meets the other one only, of the layers 0-31.
 void MeetOnly(int layer, int met) {
     for (int other = 0; other < 32; ++other)
         engine::Physics::IgnoreLayerCollision(layer, other, other != met);
