@@ -1,7 +1,7 @@
 // The arena's level scene gives the round what it looks for: tiles with their fences and tops,
 // a graph on every tile that loses a sunk one, patrol targets on the first tiles, three obstacle
-// groups hidden under the floor until raised, a fall trigger under the whole floor, and every
-// reference the round handler is built with.
+// groups hidden under the floor until raised, a fall trigger under the whole floor, a HUD that
+// lets touches through to the touch zone, and every reference the round handler is built with.
 
 #include <gtest/gtest.h>
 
