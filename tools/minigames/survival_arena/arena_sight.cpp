@@ -18,7 +18,6 @@
 #include "minigames/survival_arena/platform.h"
 #include "minigames/survival_arena/platform_controller.h"
 #include "minigames/survival_arena/survival_arena_mini_game_handler.h"
-#include "physics/collider.h"
 
 namespace tools {
 
@@ -40,7 +39,7 @@ constexpr float kBlinkShown = 0.02f;
 // the eye gives the end a little more.
 constexpr float kKillsAfter = arena::EnemyHandlerBase::kWarmUpSeconds;
 constexpr float kKillsFor = arena::EnemyHandlerBase::kLethalSeconds + 0.25f;
-// The width of a beam when its drone shows no trigger (m).
+// The width of a beam when its drone shows no ring (m).
 constexpr float kDefaultBeamRadius = 1.2f;
 
 Vector2 Ground(engine::Vector3 position) {
@@ -80,14 +79,12 @@ bool BeamShows(const arena::EnemyHandlerBase& drone) {
            (drone.beamParticle && DrawnBounds(*drone.beamParticle).has_value());
 }
 
-// Where the drone's beam comes down, and how wide it is.
+// Where the drone's beam comes down, and how wide it is: its ring on the floor shows both.
 ArenaSight::Disc BeamOf(const arena::EnemyHandlerBase& drone) {
-    for (const engine::Collider* collider : drone.GetComponentsInChildren<engine::Collider>()) {
-        if (!collider->isTrigger() || !collider->enabled()) continue;
-        const engine::Bounds bounds = collider->bounds();
-        return {Ground(bounds.center), std::max(bounds.extents.x, bounds.extents.z)};
-    }
-    return {Ground(drone.transform()->position()), kDefaultBeamRadius};
+    const std::optional<engine::Bounds> ring =
+        drone.targetParticle ? DrawnBounds(*drone.targetParticle) : std::nullopt;
+    if (!ring) return {Ground(drone.transform()->position()), kDefaultBeamRadius};
+    return {Ground(ring->center), std::max(ring->extents.x, ring->extents.z)};
 }
 
 }  // namespace

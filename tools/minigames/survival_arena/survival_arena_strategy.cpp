@@ -28,8 +28,11 @@ constexpr float kDeflection = 0.8f;
 constexpr int kHeadings = 8;
 // The game seconds ahead at which a course is weighed, and after which one may stop.
 constexpr float kLookAhead[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f};
-// How far the body reaches from its middle (m).
+// How far the body reaches from its middle (m), as it keeps from the floor's edge and meets a
+// wall; and the stride in which a course is walked.
 constexpr float kBodyRadius = 0.5f;
+constexpr float kWallReach = 0.4f;
+constexpr float kStride = 0.2f;
 // How far beyond a beam's edge it keeps (m); the beam's warm-up leaves time to get there.
 constexpr float kBeamMargin = 1.5f;
 // How far off its guess of when a beam kills may be (s).
@@ -151,15 +154,23 @@ Vector2 SurvivalArenaStrategy::Step(Vector2 from, Vector2 step) const {
     const auto room = [&](Vector2 point) {
         float least = std::numeric_limits<float>::infinity();
         for (const engine::Rect& wall : sight_.Walls())
-            least = std::min(least, Distance(wall, point) - kBodyRadius);
+            least = std::min(least, Distance(wall, point) - kWallReach);
         return least;
     };
-    // Against a wall the body slides along it, or stops; out of a tight spot it steps only
-    // away from the wall.
-    const float here = room(from);
-    for (const Vector2 to : {from + step, from + Vector2{step.x, 0}, from + Vector2{0, step.y}}) {
-        const float there = room(to);
-        if (there >= 0 || there > here) return to;
+    // In short strides, so that it meets a wall where it would. Against a wall the body slides
+    // along it, or stops; out of a tight spot it strides only away from the wall.
+    const int strides = std::max(1, static_cast<int>(std::ceil(step.magnitude() / kStride)));
+    const Vector2 stride = step * (1.0f / static_cast<float>(strides));
+    for (int i = 0; i < strides; ++i) {
+        const float here = room(from);
+        for (const Vector2 to :
+             {from + stride, from + Vector2{stride.x, 0}, from + Vector2{0, stride.y}}) {
+            const float there = room(to);
+            if (there >= 0 || there > here) {
+                from = to;
+                break;
+            }
+        }
     }
     return from;
 }
