@@ -36,10 +36,10 @@ constexpr float kRaisedTop = 0.3f;
 constexpr float kTileGap = 0.05f;
 // Colour change (largest channel) that shows a tile blinking.
 constexpr float kBlinkShown = 0.02f;
-// A beam kills from the end of its warm-up for its lethal phase; counted from its first frame,
-// a frame later than the warm-up's start.
+// A beam kills from the end of its warm-up for its lethal phase, counted from its first frame;
+// the eye gives the end a little more.
 constexpr float kKillsAfter = arena::EnemyHandlerBase::kWarmUpSeconds;
-constexpr float kKillsFor = arena::EnemyHandlerBase::kLethalSeconds + 1.0f / 30;
+constexpr float kKillsFor = arena::EnemyHandlerBase::kLethalSeconds + 0.25f;
 // The width of a beam when its drone shows no trigger (m).
 constexpr float kDefaultBeamRadius = 1.2f;
 

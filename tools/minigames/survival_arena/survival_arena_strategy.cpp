@@ -26,14 +26,14 @@ using engine::Vector2;
 // Share of the touch zone's radius the finger is held from its press point.
 constexpr float kDeflection = 0.8f;
 constexpr int kHeadings = 8;
-// The game seconds ahead at which a heading's course is weighed.
-constexpr float kLookAhead[] = {0.25f, 0.5f, 0.75f, 1.0f};
+// The game seconds ahead at which a course is weighed, and after which one may stop.
+constexpr float kLookAhead[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f};
 // How far the body reaches from its middle (m).
 constexpr float kBodyRadius = 0.5f;
 // How far beyond a beam's edge it keeps (m); the beam's warm-up leaves time to get there.
 constexpr float kBeamMargin = 1.5f;
 // How far off its guess of when a beam kills may be (s).
-constexpr float kTiming = 0.15f;
+constexpr float kTiming = 0.2f;
 // Clearance from the floor's edge below which an edge begins to feel near (m).
 constexpr float kComfortClearance = 2.5f;
 // The most a shortfall counts for (m), so that no cost is endless.
@@ -117,15 +117,7 @@ Vector2 SurvivalArenaStrategy::WantedDirection(Vector2 at, float speed) {
     float best = std::numeric_limits<float>::infinity();
     int chosen = heading_;
     for (int index = -1; index < kHeadings; ++index) {
-        const Vector2 heading = Heading(index);
-        float cost = 0;
-        Vector2 point = at;
-        float walked = 0;
-        for (float ahead : kLookAhead) {
-            point = Step(point, heading * (speed * (ahead - walked)));
-            walked = ahead;
-            cost += Cost(point, ahead);
-        }
+        float cost = HeadingCost(at, Heading(index) * speed);
         if (index != heading_) cost = cost * (1 + kTurnShare) + kTurnCost;
         if (cost < best) {
             best = cost;
@@ -134,6 +126,24 @@ Vector2 SurvivalArenaStrategy::WantedDirection(Vector2 at, float speed) {
     }
     heading_ = chosen;
     return Heading(chosen);
+}
+
+float SurvivalArenaStrategy::HeadingCost(Vector2 at, Vector2 velocity) const {
+    float best = std::numeric_limits<float>::infinity();
+    for (float stop : kLookAhead) {
+        float cost = 0;
+        Vector2 point = at;
+        float walked = 0;
+        for (float ahead : kLookAhead) {
+            const float until = std::min(ahead, stop);
+            point = Step(point, velocity * (until - walked));
+            walked = until;
+            cost += Cost(point, ahead);
+        }
+        best = std::min(best, cost);
+        if (velocity == Vector2{}) break;
+    }
+    return best;
 }
 
 Vector2 SurvivalArenaStrategy::Step(Vector2 from, Vector2 step) const {

@@ -34,6 +34,9 @@ class SurvivalArenaStrategy : public MiniGameStrategy {
   private:
     // The way to walk on the ground, as (x, z) of unit length; zero to stand still.
     engine::Vector2 WantedDirection(engine::Vector2 at, float speed);
+    // What walking at the velocity costs: the cheapest of its courses, each walked for a while
+    // and then stood still.
+    float HeadingCost(engine::Vector2 at, engine::Vector2 velocity) const;
     // Where a step from the point takes the body, the raised walls in its way.
     engine::Vector2 Step(engine::Vector2 from, engine::Vector2 step) const;
     // What being at the point the game seconds ahead costs: the threats there and how far it is
