@@ -1,8 +1,9 @@
 // The bare physics and navigation of the busiest arena level's scene, beside the game's frame of
-// that level (arena_frame_bench): the floor of tiles, the fall trigger and the path grid, with
-// Arena06's contestants (fourteen computer players walking to random nodes and the player
-// standing) and a cycle's seven drones, each chasing a contestant; no game around them, so the
-// scene's round controller stands idle and nobody fires.
+// that level (arena_frame_bench): the floor of tiles, the fall trigger, the path grid and one
+// obstacle group up (the others parked under the floor), with Arena06's contestants (fourteen
+// computer players walking to random nodes and the player standing) and a cycle's seven drones
+// (the tracking ones chasing a contestant, the others walking to random nodes); no game around
+// them, so the scene's round controller stands idle and nobody fires.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "engine/core/template.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "minigames/survival_arena/obstacle_group.h"
 #include "minigames/survival_arena/player_ai.h"
 #include "nav/ai_path.h"
 #include "nav/astar_path.h"
@@ -23,6 +25,7 @@
 namespace {
 
 using engine::World;
+using Lumoworks::MiniGames::SurvivalArena::ObstacleGroup;
 using Lumoworks::MiniGames::SurvivalArena::PlayerAI;
 
 // Arena06's 4 + 6 + 4 computer players, and a cycle's 3 tracking, 2 patrolling and 2 wandering
@@ -43,6 +46,9 @@ class BareScene {
         content::BuildSurvivalArenaLevel();
         // The grid is scanned as the scene wakes.
         World::Step();
+        const auto groups = engine::FindObjectsOfType<ObstacleGroup>();
+        for (size_t i = 1; i < groups.size(); ++i)
+            groups[i]->Init();
         nav::AstarPath* grid = nav::AstarPath::active();
         nodes_ = grid->gridGraph.GetReachableNodes(grid->GetNearest({0, 0, 0}).node);
 
@@ -75,8 +81,13 @@ class BareScene {
         for (const auto& ai : players_)
             if (ai) ai->HandleAIBehavior();
         for (size_t i = 0; i < drones_.size(); ++i) {
-            const auto& chased = players_[i % players_.size()];
-            if (drones_[i] && chased) drones_[i]->destination = chased->transform()->position();
+            nav::AIPath* drone = drones_[i].get();
+            if (!drone) continue;
+            if (i < kTracking) {
+                if (players_[i]) drone->destination = players_[i]->transform()->position();
+            } else if (!drone->pathPending() && (!drone->hasPath() || drone->reachedEndOfPath())) {
+                drone->destination = RandomNode()->position();
+            }
         }
         World::Step();
     }
@@ -89,10 +100,11 @@ class BareScene {
     }
 
   private:
+    const nav::GraphNode* RandomNode() const {
+        return nodes_[engine::Random::Range(0, static_cast<int>(nodes_.size()))];
+    }
     engine::GameObject* Place(const char* templ) {
-        const nav::GraphNode* node =
-            nodes_[engine::Random::Range(0, static_cast<int>(nodes_.size()))];
-        return engine::Instantiate(engine::Templates::Find(templ), node->position(),
+        return engine::Instantiate(engine::Templates::Find(templ), RandomNode()->position(),
                                    engine::Quaternion::identity());
     }
 

@@ -1,6 +1,8 @@
 #include "content/minigames/survival_arena/survival_arena_templates.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "character/character_input.h"
@@ -68,7 +70,7 @@ constexpr float kPatrollingSpeed = 2.75f;
 constexpr float kWanderingSpeed = 2.5f;
 constexpr int kRingPoints = 32;
 
-// Unlit colours the death greys out: the property it fades.
+// A colour the death greys out (it fades the material's "_Saturation").
 std::shared_ptr<engine::Material> Fading(const std::string& name, Color color) {
     auto material = world::Colored(name, color);
     material->SetFloat("_Saturation", 1);
@@ -216,6 +218,11 @@ engine::ParticleSystem* TargetMarker(Transform* drone) {
     return Effect(*marker, 1, true, 12, 0.6f, 0.8f, 0.12f, kDanger);
 }
 
+// Lit from within: bright even on the side away from the light.
+void Glowing(engine::MeshRenderer* renderer, Color emission) {
+    renderer->sharedMaterial()->SetColor("_EmissionColor", emission);
+}
+
 // The beam: sparks at the drone's eye through the warm-up, then the column down to the floor
 // while it kills (BeamPhases tells them apart).
 engine::ParticleSystem* Beam(Transform* drone) {
@@ -225,11 +232,13 @@ engine::ParticleSystem* Beam(Transform* drone) {
     auto* column = GameObject::Create("Column", beam->transform());
     column->transform()->SetLocalPosition({0, -top / 2, 0});
     // The unit cylinder is 2 high.
-    world::Primitive("Glow", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
-                     {2 * kBeamRadius, top / 2, 2 * kBeamRadius},
-                     {kDanger.r, kDanger.g, kDanger.b, 0.35f});
-    world::Primitive("Core", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
-                     {0.5f, top / 2, 0.5f}, {1, 0.7f, 0.6f, 0.8f});
+    Glowing(world::Primitive("Glow", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
+                             {2 * kBeamRadius, top / 2, 2 * kBeamRadius},
+                             {kDanger.r, kDanger.g, kDanger.b, 0.5f}),
+            {0.7f, 0.1f, 0.05f, 1});
+    Glowing(world::Primitive("Core", column->transform(), PrimitiveType::Cylinder, {0, 0, 0},
+                             {0.5f, top / 2, 0.5f}, {1, 0.6f, 0.5f, 0.9f}),
+            {0.7f, 0.35f, 0.25f, 1});
     column->SetActive(false);
     beam->AddComponent<BeamPhases>()->column = column;
     return Effect(*beam, 1, true, 40, 2, 0.4f, 0.15f, {1, 0.6f, 0.4f, 1});
@@ -281,7 +290,7 @@ auto DroneBuilder(Color hull, float speed) {
     };
 }
 
-// Layer meets only the one layer.
+// The layer meets the other one only, of the layers 0-31.
 void MeetOnly(int layer, int met) {
     for (int other = 0; other < 32; ++other)
         engine::Physics::IgnoreLayerCollision(layer, other, other != met);

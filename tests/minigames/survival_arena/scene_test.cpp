@@ -1,7 +1,7 @@
 // The arena's level scene gives the round what it looks for: tiles with their fences and tops,
 // a graph on every tile that loses a sunk one, patrol targets on the first tiles, three obstacle
-// groups hidden under the floor until raised, a fall trigger under the whole floor, and every
-// reference the round handler is built with.
+// groups hidden under the floor until raised, a fall trigger under the whole floor, a HUD that
+// lets touches through to the touch zone, and every reference the round handler is built with.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,16 @@
 #include "character/touch_zone.h"
 #include "content/minigames/survival_arena/survival_arena_scene.h"
 #include "content/minigames/survival_arena/survival_arena_templates.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_raycast.h"
+#include "engine/ui/ui_rect_transform.h"
+#include "flow/mini_game_canvas_handler.h"
 #include "minigames/survival_arena/count_down_ui_handler.h"
+#include "minigames/survival_arena/cycle_ui_handler.h"
 #include "minigames/survival_arena/enemy_controller.h"
 #include "minigames/survival_arena/obstacle_base.h"
 #include "minigames/survival_arena/obstacle_controller.h"
@@ -24,6 +29,7 @@
 #include "minigames/survival_arena/platform.h"
 #include "minigames/survival_arena/platform_controller.h"
 #include "minigames/survival_arena/platform_fall_trigger.h"
+#include "minigames/survival_arena/players_left_ui_handler.h"
 #include "minigames/survival_arena/survival_arena_mini_game_handler.h"
 #include "minigames/survival_arena/ui_controller.h"
 #include "nav/astar_path.h"
@@ -251,6 +257,36 @@ TEST_F(ArenaSceneTest, TheRoundHandlerHasEveryReferenceItIsBuiltWith) {
     ASSERT_TRUE(handler->_playerKillCamera);
     ASSERT_TRUE(handler->_playerWonCamera);
     EXPECT_NE(handler->_playerKillCamera.get(), handler->_playerWonCamera.get());
+}
+
+// The HUD lies over the touch zone and lets every touch through to it: a finger on the pips, the
+// players-left text or the countdown steers as anywhere else.
+TEST_F(ArenaSceneTest, ATouchOnTheHudReachesTheTouchZoneUnderIt) {
+    engine::Screen::SetResolution(540, 960, 160);
+    handler->GetComponentInChildren<Lumoworks::MiniGames::MiniGameCanvasHandler>(true)
+        ->SetCanvasState(true);
+    arena::UIController* hud = handler->_uiController.get();
+    hud->CreateUIHandlers(3);
+    hud->PlayersLeftUIHandler()->SetPlayersLeftText(5);
+    engine::World::RunFrames(1);
+
+    std::vector<const engine::Component*> parts{hud->PlayersLeftUIHandler()};
+    for (const auto& pip : hud->CycleUIHandlers())
+        parts.push_back(pip.get());
+    for (const auto& count : handler->_countDownUIHandler->countDownImages)
+        parts.push_back(count.get());
+    const engine::GameObject* zone = handler->_uiVirtualTouchZone->gameObject();
+    for (const engine::Component* part : parts) {
+        SCOPED_TRACE(part->name());
+        // An overlay canvas's world is the screen's points.
+        Vector3 corners[4];
+        static_cast<const engine::RectTransform*>(part->transform())->GetWorldCorners(corners);
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        const std::vector<engine::RaycastResult> hits =
+            engine::RaycastGraphics({centre.x, centre.y});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject.get(), zone);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The arena's real templates in a small world: the contestants' walk and their ragdoll thrown
-// whole, the drones' controller and beam trigger meeting only what they should, and the beam's
-// looks telling its phases apart.
+// The arena's real templates in a small world: the contestants' walk, their ragdoll thrown
+// whole and every part of them greyed by the death, the drones' controller and beam trigger
+// meeting only what they should, and the beam's looks telling its phases apart.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "minigames/survival_arena/enemy_handler_base.h"
 #include "nav/ai_path.h"
 #include "physics/character_controller.h"
@@ -116,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ContestantWalkTest,
                                            WalkCase{content::kArenaPlayerAITemplate, true}),
                          [](const auto& info) { return std::string(info.param.templ); });
 
-class RagdollThrowTest : public ArenaTemplatesTest,
-                         public ::testing::WithParamInterface<const char*> {};
+class ContestantDeathTest : public ArenaTemplatesTest,
+                            public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(RagdollThrowTest, TheBurstThrowsTheBonesAsOne) {
+TEST_P(ContestantDeathTest, TheBurstThrowsTheBonesAsOne) {
     PlayerBase* player = Contestant(GetParam(), {});
     Run(0.2f);
     const auto& bones = Ragdoll(*player).Rigidbodies();
@@ -153,7 +154,27 @@ TEST_P(RagdollThrowTest, TheBurstThrowsTheBonesAsOne) {
     EXPECT_LT(gap(0, 2), hipsToSpine + spineToHead + 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RagdollThrowTest,
+TEST_P(ContestantDeathTest, TheDeathGreysEveryPartOfTheBody) {
+    PlayerBase* player = Contestant(GetParam(), {});
+    // Every part but the human's marker, which shrinks away instead.
+    const engine::Transform* marker = player->transform()->Find("Indicator");
+    std::vector<engine::Renderer*> parts;
+    for (engine::Renderer* renderer : player->GetComponentsInChildren<engine::Renderer>())
+        if (!marker || !renderer->transform()->IsChildOf(marker)) parts.push_back(renderer);
+    ASSERT_GE(parts.size(), 3u);
+    player->Kill();
+    Run(1);
+    for (engine::Renderer* renderer : parts)
+        for (const auto& material : renderer->sharedMaterials()) {
+            // Without the property a material is drawn at full colour.
+            EXPECT_TRUE(material->HasProperty("_Saturation"))
+                << GetParam() << ": " << renderer->name();
+            EXPECT_NEAR(material->GetFloat("_Saturation"), 0, 1e-3f)
+                << GetParam() << ": " << renderer->name();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ContestantDeathTest,
                          ::testing::Values(content::kArenaPlayerHumanTemplate,
                                            content::kArenaPlayerAITemplate),
                          [](const auto& info) { return std::string(info.param); });
