@@ -23,8 +23,8 @@ class SurvivalArenaStrategy : public MiniGameStrategy {
         Lumoworks::MiniGames::SurvivalArena::SurvivalArenaMiniGame::kKind;
 
     struct Options {
-        // Rounds it walks off a side of the floor in before it plays to survive (each a loss
-        // when the second chance is declined).
+        // Arena rounds it walks off a side of the floor in before it plays to survive; each
+        // fails its level, which the bot then retries or skips.
         int falls = 0;
     };
 
