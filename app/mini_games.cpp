@@ -3,9 +3,11 @@
 #include "content/content.h"
 #include "content/minigames/bump/bump_content.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_content.h"
+#include "content/minigames/survival_arena/survival_arena_content.h"
 #include "tools/game_bot.h"
 #include "tools/minigames/bump/bump_strategy.h"
 #include "tools/minigames/red_light_green_light/red_light_green_light_strategy.h"
+#include "tools/minigames/survival_arena/survival_arena_strategy.h"
 
 namespace app {
 
@@ -21,6 +23,7 @@ void RegisterGame() {
     const MiniGame games[] = {
         {content::RedLightGreenLightContent(), MakeStrategy<tools::RedLightGreenLightStrategy>},
         {content::BumpContent(), MakeStrategy<tools::BumpStrategy>},
+        {content::SurvivalArenaContent(), MakeStrategy<tools::SurvivalArenaStrategy>},
     };
     for (const MiniGame& game : games)
         Register(game);

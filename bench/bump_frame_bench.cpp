@@ -7,7 +7,7 @@
 namespace {
 
 // The last bump level, as the saved level number.
-constexpr int kLastBumpLevel = 11;
+constexpr int kLastBumpLevel = 16;
 constexpr const char* kLastBumpLevelId = "bump_06";
 // Three seconds of the round, from its second to its fifth: riders fall fast, and the seeded
 // round has lost about a third of them by the end.

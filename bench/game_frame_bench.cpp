@@ -6,7 +6,7 @@
 namespace {
 
 // The last red-light-green-light level, as the saved level number.
-constexpr int kLastLevel = 10;
+constexpr int kLastLevel = 15;
 constexpr const char* kLastLevelId = "rlgl_06";
 
 void BM_GameFrame(benchmark::State& state) {

@@ -33,8 +33,8 @@ using engine::World;
 using Lumoworks::GameSystem::GameService;
 using Lumoworks::GameSystem::GameState;
 
-// The last of the six levels, as the saved level number.
-constexpr int kLastLevel = 5;
+// The last red-light-green-light level, as the saved level number.
+constexpr int kLastLevel = 15;
 
 bool Playing() {
     return Lumoworks::Lumo::HasService<GameService>() &&

@@ -250,7 +250,7 @@ TEST_F(GameProcessTest, TheBotPlaysLevelsOneAfterAnotherAndTheSavedLevelAdvances
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* line : {"level 1  rlgl_01  RedLightGreenLightMiniGame  won",
                              "level 2  bump_01  BumpMiniGame  won",
-                             "level 3  rlgl_02  RedLightGreenLightMiniGame  won",
+                             "level 3  arena_01  SurvivalArenaMiniGame  won",
                              "Levels: 3 played, 3 won, 0 failed, 0 skipped"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(SaveFile()["Lumo.LevelService.CurrentLevelNumber"]["value"], 3);
@@ -268,8 +268,8 @@ TEST_F(GameProcessTest, TheLevelsTakeTheMiniGamesInTheOrderOfTheLevelSet) {
         if (std::smatch m; std::regex_match(line, m, level)) levels.push_back(m[1]);
     EXPECT_EQ(levels, (std::vector<std::string>{"level 1  rlgl_01  RedLightGreenLightMiniGame",
                                                 "level 2  bump_01  BumpMiniGame",
-                                                "level 3  rlgl_02  RedLightGreenLightMiniGame",
-                                                "level 4  bump_02  BumpMiniGame"}))
+                                                "level 3  arena_01  SurvivalArenaMiniGame",
+                                                "level 4  rlgl_02  RedLightGreenLightMiniGame"}))
         << run.output;
 }
 
@@ -338,7 +338,7 @@ TEST_F(GameProcessTest, ASecondStartGoesOnWhereTheFirstStoppedAndInstallsOnce) {
     EXPECT_GT(money, 0);
     GameRun second = RunGame({"--headless", "--levels", "1", "--seed", "5"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("level 3  rlgl_02"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("level 3  arena_01"), std::string::npos) << second.output;
     EXPECT_GT(SaveFile()["Lumo.CurrencyService.Currencies.Money"]["value"].get<double>(), money);
 
     // The record of both runs, the first set aside by the second: the start-up's calls each

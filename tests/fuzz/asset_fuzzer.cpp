@@ -47,6 +47,8 @@ const std::map<std::string, Loader>& Loaders() {
          [](const std::string& name) {
              MiniGames::RedLightGreenLight::RadarActivationTimeSetting::Load(name);
          }},
+        {"survival_arena/Arena01",
+         [](const std::string& name) { LevelSystem::BaseLevel::Load(name); }},
         {"QualitySettings", [](const std::string&) { engine::QualitySettings::current(); }},
     };
     return loaders;

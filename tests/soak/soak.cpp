@@ -37,7 +37,8 @@ using Lumoworks::GameSystem::GameState;
 using Lumoworks::LevelSystem::BaseLevel;
 using Lumoworks::LevelSystem::LevelService;
 
-// A level seldom takes more than 20 s of simulated time; one that takes a minute is stuck.
+// Levels take from 15 s (a quick win) to two minutes (the last arena level) of simulated time; a
+// run that averages more than a minute a level has a stuck one.
 constexpr int kFramesPerLevel = 3600;
 
 std::string KindOf(const std::shared_ptr<Lumoworks::LevelSystem::ILevel>& level) {

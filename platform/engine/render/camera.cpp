@@ -2,13 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/core/world_context.h"
 
 namespace engine {
+
+namespace {
+
+// Every camera of the world, so that finding the main one need not walk the whole world.
+struct Cameras {
+    std::vector<Camera*> all;
+};
+
+// As the world's walk for the main camera would take it: on an active object of a loaded scene.
+bool IsMainCamera(const Camera& camera) {
+    const GameObject* object = camera.gameObject();
+    return camera.alive() && camera.enabled() && object && object->alive() &&
+           object->activeInHierarchy() && object->scene() && object->scene()->isLoaded() &&
+           object->CompareTag("MainCamera");
+}
+
+Camera* FirstMainCameraInWorldOrder() {
+    for (Camera* camera : FindObjectsOfType<Camera>())
+        if (camera->enabled() && camera->CompareTag("MainCamera")) return camera;
+    return nullptr;
+}
+
+}  // namespace
+
+Camera::Camera() {
+    WorldContext::Get<Cameras>().all.push_back(this);
+}
+
+Camera::~Camera() {
+    if (auto* cameras = WorldContext::Find<Cameras>()) std::erase(cameras->all, this);
+}
 
 float Camera::aspect() const {
     if (aspect_) return *aspect_;
@@ -129,9 +163,14 @@ bool Camera::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bo
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->enabled() && camera->CompareTag("MainCamera")) return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : WorldContext::Get<Cameras>().all) {
+        if (!IsMainCamera(*camera)) continue;
+        // Between several, the world's order chooses.
+        if (found) return FirstMainCameraInWorldOrder();
+        found = camera;
+    }
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -18,6 +18,9 @@ namespace engine {
 
 class Camera : public Component {
   public:
+    Camera();
+    ~Camera() override;
+
     // Vertical, in degrees.
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }

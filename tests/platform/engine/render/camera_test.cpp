@@ -171,6 +171,18 @@ TEST_F(CameraTest, MainIsTheFirstEnabledActiveCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), second);
 }
 
+TEST_F(CameraTest, BetweenSeveralMainCamerasTheWorldsOrderChooses) {
+    // Made first, but the persistent scene comes after the loaded ones.
+    Camera* kept = MakeCamera("kept");
+    kept->gameObject()->SetTag("MainCamera");
+    engine::DontDestroyOnLoad(kept->gameObject());
+    Camera* inScene = MakeCamera("inScene");
+    inScene->gameObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), inScene);
+    inScene->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), kept);
+}
+
 struct FrustumCase {
     const char* name;
     Bounds box;
