@@ -3,6 +3,7 @@
 #include "content/ui_builders.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
+#include "engine/io/resources.h"
 #include "engine/ui/ui_canvas_group.h"
 #include "engine/ui/ui_template.h"
 #include "presentation/eight_slide_hand_tutorial.h"
@@ -33,10 +34,14 @@ void BuildEightSlideTutorial(engine::GameObject& root) {
     root.AddComponent<engine::CanvasGroup>();
     auto* tutorial = root.AddComponent<TutorialSystem::EightSlideHandTutorial>();
     tutorial->handContainer = ui::Centred("HandContainer", root.transform(), {160, 160});
-    tutorial->shadowImage = ui::CentredImage("Shadow", tutorial->handContainer.get(), {150, 150},
+    tutorial->shadowImage = ui::CentredImage("Shadow", tutorial->handContainer.get(), {110, 110},
                                              Color(0, 0, 0, 0.35f), {12, -12});
     tutorial->handImage =
-        ui::CentredImage("Hand", tutorial->handContainer.get(), {150, 150}, Color::white());
+        ui::CentredImage("Hand", tutorial->handContainer.get(), {110, 110}, Color::white());
+    // A fingertip: round, with its shadow.
+    const engine::SpriteRef fingertip = engine::Resources::LoadSprite("FingertipDot");
+    tutorial->shadowImage->SetSprite(fingertip);
+    tutorial->handImage->SetSprite(fingertip);
     Bubble(root, tutorial);
 }
 
