@@ -93,6 +93,8 @@ tasks::Task<> EnemyHandlerBase::Disappear() {
     if (beamParticle) beamParticle->Stop(true);
     if (!targetParticle) co_return;
     tween::Tweens::Kill(*targetParticle);
+    // Cutting an earlier disappear short ends the removal that awaited it, which destroys us.
+    if (!targetParticle) co_return;
     targetParticle->Stop(true);
     co_await tween::DOScale(targetParticle->transform(), 0.0f, kDisappearSeconds)
         .SetId(*targetParticle)

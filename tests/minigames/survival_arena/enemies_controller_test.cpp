@@ -104,6 +104,22 @@ TEST_F(ControllerTest, DestroyingAllShrinksThemTogetherThenEmptiesTheList) {
         EXPECT_FALSE(drone);
 }
 
+TEST_F(ControllerTest, DestroyingAllWhileADroneIsOnItsWayOutRemovesItOnce) {
+    Ref<EnemyHandlerBase> leaving = Spawn<EnemyHandlerWandering>(Vector3(0.5f, 0, 0.5f));
+    Ref<EnemyHandlerBase> staying = Spawn<EnemyHandlerWandering>(Vector3(4.5f, 0, 0.5f));
+    auto first = controller->DestroyEnemyAsync(leaving);
+    Run(0.1f);
+    // The second shrink of the leaving drone cuts the first short, which removes it.
+    auto all = controller->DestroyAllEnemiesAsync();
+    EXPECT_TRUE(first.IsCompleted());
+    Run(0.3f);
+    EXPECT_TRUE(all.IsCompleted());
+    EXPECT_TRUE(controller->GetAllEnemies().empty());
+    engine::World::Step();
+    EXPECT_FALSE(leaving);
+    EXPECT_FALSE(staying);
+}
+
 TEST_F(ControllerTest, DronesWithoutAMarkerGoAtOnce) {
     std::vector<Ref<EnemyHandlerBase>> drones;
     for (int i = 0; i < 3; ++i) {
