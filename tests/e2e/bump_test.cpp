@@ -7,19 +7,15 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "content/scenes.h"
 #include "core/lumo.h"
-#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/io/files.h"
 #include "flow/game_service.h"
 #include "flow/level_service.h"
 #include "bot_game_fixture.h"
@@ -61,12 +57,8 @@ class BumpGameTest : public testsupport::BotGameTest,
   protected:
     void SetUp() override {
         BotGameTest::SetUp();
-        const nlohmann::json save = {
-            {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", kBumpLevel}}}};
-        engine::files::WriteAtomic(engine::Application::persistentDataPath() + "/Save.dat",
-                                   save.dump());
         engine::Random::InitState(kSeed);
-        StartFrom(content::kMainScenePath);
+        StartAtLevel(kBumpLevel);
     }
 
     bump::Player* Player() {

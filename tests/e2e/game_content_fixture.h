@@ -2,9 +2,14 @@
 // A fresh world with the game's own content: its assets, templates and scenes with every
 // mini-game's, started as the executable starts it.
 
+#include <nlohmann/json.hpp>
+
 #include "app/mini_games.h"
+#include "content/scenes.h"
 #include "core/runtime_initialize.h"
+#include "engine/core/application.h"
 #include "engine/core/scene.h"
+#include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "support/world_fixture.h"
 
@@ -26,6 +31,14 @@ class GameContentTest : public WorldTest {
         Lumoworks::RuntimeInitialize::BeforeSplashScreen();
         Lumoworks::RuntimeInitialize::BeforeSceneLoad();
         engine::SceneManager::LoadScene(scenePath, engine::LoadSceneMode::Single);
+    }
+    // The game from its main scene on, at that level of its set.
+    static void StartAtLevel(int level) {
+        const nlohmann::json save = {
+            {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", level}}}};
+        engine::files::WriteAtomic(engine::Application::persistentDataPath() + "/Save.dat",
+                                   save.dump());
+        StartFrom(content::kMainScenePath);
     }
 };
 

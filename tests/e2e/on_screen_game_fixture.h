@@ -6,14 +6,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <vector>
 
-#include "content/scenes.h"
 #include "core/lumo.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
-#include "engine/io/files.h"
 #include "engine/ui/ui_rect_transform.h"
 #include "flow/game_service.h"
 #include "game_content_fixture.h"
@@ -36,15 +33,6 @@ class OnScreenGameTest : public GameContentTest {
         GameContentTest::SetUp();
         if (!display_) GTEST_SKIP() << "No display can be opened (run under xvfb-run)";
         engine::Screen::SetResolution(kWidth, kHeight, 160);
-    }
-
-    // The game from its main scene on, at that level of its set.
-    static void StartAtLevel(int level) {
-        const nlohmann::json save = {
-            {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", level}}}};
-        engine::files::WriteAtomic(engine::Application::persistentDataPath() + "/Save.dat",
-                                   save.dump());
-        StartFrom(content::kMainScenePath);
     }
 
     static bool Playing() {

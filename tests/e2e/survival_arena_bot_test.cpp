@@ -6,20 +6,16 @@
 
 #include <cmath>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "bot_game_fixture.h"
 #include "character/character_input.h"
-#include "content/scenes.h"
-#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/io/files.h"
 #include "minigames/survival_arena/enemy_controller.h"
 #include "minigames/survival_arena/enemy_handler_base.h"
 #include "minigames/survival_arena/obstacle_controller.h"
@@ -80,12 +76,8 @@ class SurvivalArenaBotTest : public testsupport::BotGameTest,
   protected:
     void SetUp() override {
         BotGameTest::SetUp();
-        const nlohmann::json save = {
-            {"Lumo.LevelService.CurrentLevelNumber", {{"$type", "int"}, {"value", kArenaLevel}}}};
-        engine::files::WriteAtomic(engine::Application::persistentDataPath() + "/Save.dat",
-                                   save.dump());
         engine::Random::InitState(1);
-        StartFrom(content::kMainScenePath);
+        StartAtLevel(kArenaLevel);
     }
 
     static arena::SurvivalArenaMiniGameHandler* Round() {

@@ -6,22 +6,18 @@
 
 #include <algorithm>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "bot_game_fixture.h"
-#include "content/scenes.h"
 #include "core/lumo.h"
-#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/io/files.h"
 #include "flow/level_service.h"
 #include "minigames/survival_arena/cycle_controller.h"
 #include "minigames/survival_arena/player_ai.h"
@@ -68,12 +64,8 @@ class SurvivalArenaGameTest : public testsupport::BotGameTest,
   protected:
     void SetUp() override {
         BotGameTest::SetUp();
-        const nlohmann::json save = {{"Lumo.LevelService.CurrentLevelNumber",
-                                      {{"$type", "int"}, {"value", GetParam().level}}}};
-        engine::files::WriteAtomic(engine::Application::persistentDataPath() + "/Save.dat",
-                                   save.dump());
         engine::Random::InitState(GetParam().seed);
-        StartFrom(content::kMainScenePath);
+        StartAtLevel(GetParam().level);
     }
 
     static arena::SurvivalArenaMiniGameHandler* Round() {
