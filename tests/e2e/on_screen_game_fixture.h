@@ -1,6 +1,7 @@
 #pragma once
-// The game with its own content drawn offscreen in a portrait window while the bot plays. A part
-// of a frame is measured as the pixels that change when that part alone is hidden.
+// The game with its own content drawn offscreen in a portrait window, played by the bot or through
+// the window's events. A part of a frame is measured as the pixels that change when that part
+// alone is hidden.
 
 #include <gtest/gtest.h>
 
@@ -55,9 +56,12 @@ class OnScreenGameTest : public GameContentTest {
         const render_gl::Pixels without = Draw();
         for (engine::GameObject* o : objects)
             o->SetActive(true);
+        return Differing(with, without);
+    }
+    static int Differing(const render_gl::Pixels& a, const render_gl::Pixels& b) {
         int differing = 0;
-        for (size_t i = 0; i + 3 < with.rgba.size(); i += 4)
-            if (!std::equal(&with.rgba[i], &with.rgba[i + 4], &without.rgba[i])) ++differing;
+        for (size_t i = 0; i + 3 < a.rgba.size(); i += 4)
+            if (!std::equal(&a.rgba[i], &a.rgba[i + 4], &b.rgba[i])) ++differing;
         return differing;
     }
     // The screen area of an element of an overlay canvas.

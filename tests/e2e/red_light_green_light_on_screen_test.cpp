@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,18 +21,16 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui_rect_transform.h"
 #include "flow/game_service.h"
-#include "game_content_fixture.h"
 #include "minigames/red_light_green_light/player.h"
 #include "minigames/red_light_green_light/radar.h"
 #include "minigames/red_light_green_light/radar_scroll_bar.h"
 #include "minigames/red_light_green_light/red_light_green_light_mini_game_handler.h"
+#include "on_screen_game_fixture.h"
 #include "presentation/camera_service.h"
 #include "presentation/home_menu.h"
 #include "presentation/loading_panel.h"
 #include "presentation/reveal_popup.h"
 #include "presentation/text_tutorial.h"
-#include "render_gl/display.h"
-#include "support/recording_framework_handler.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -48,20 +45,14 @@ using testsupport::CountPixels;
 using testsupport::ScreenBox;
 namespace rlgl = Lumoworks::MiniGames::RedLightGreenLight;
 
-class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
+class RedLightGreenLightOnScreenTest : public testsupport::OnScreenGameTest {
   protected:
-    static constexpr int kWidth = 360;
-    static constexpr int kHeight = 640;
     // Frames of the game at most for anything awaited (two minutes of play).
     static constexpr int kFrameLimit = 7200;
 
-    static void SetUpTestSuite() { display_ = render_gl::Display::OpenOffscreen(kWidth, kHeight); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
-        GameContentTest::SetUp();
-        if (!display_) GTEST_SKIP() << "No display can be opened (run under xvfb-run)";
-        engine::Screen::SetResolution(kWidth, kHeight, 160);
+        OnScreenGameTest::SetUp();
+        if (IsSkipped()) return;
         StartFrom(content::kMainScenePath);
     }
     // Every test starts with the button up.
@@ -70,7 +61,7 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
             Release();
             display_->PollEvents();
         }
-        GameContentTest::TearDown();
+        OnScreenGameTest::TearDown();
     }
 
     // One frame of the game as the window runs it: the queued events, then the frame.
@@ -142,11 +133,6 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
         return {box.center().x, box.center().y, 0};
     }
 
-    // The frame as it is now, drawn again without stepping the game.
-    static render_gl::Pixels Draw() {
-        display_->Render();
-        return display_->ReadFrame();
-    }
     // How many pixels of the frame the runners' numbers make: the frame against the same one
     // drawn with every number blank.
     static int PixelsOfTheNumbers() {
@@ -160,14 +146,8 @@ class RedLightGreenLightOnScreenTest : public testsupport::GameContentTest {
         const render_gl::Pixels without = Draw();
         for (auto& [number, text] : texts)
             number->text = text;
-        int differing = 0;
-        for (size_t i = 0; i + 3 < with.rgba.size(); i += 4)
-            if (!std::equal(&with.rgba[i], &with.rgba[i + 4], &without.rgba[i])) ++differing;
-        return differing;
+        return Differing(with, without);
     }
-
-    testsupport::RecordingFrameworkHandler framework;
-    static inline std::unique_ptr<render_gl::Display> display_;
 };
 
 TEST_F(RedLightGreenLightOnScreenTest, TheTutorialTextGoesOnceThePlayerHolds) {
