@@ -22,12 +22,12 @@
 #include "flow/game_state_subscription.h"
 #include "flow/ilevel_cameras.h"
 #include "flow/imini_game_level_handler.h"
+#include "flow/level_completion.h"
 #include "flow/level_service.h"
 #include "flow/mini_game_ads.h"
 #include "flow/mini_game_level.h"
 #include "flow/mini_game_level_controller.h"
 #include "framework/lumo_framework.h"
-#include "tasks/awaitables.h"
 #include "tasks/routine.h"
 
 namespace Lumoworks::LevelSystem::MiniGame {
@@ -72,7 +72,6 @@ class BaseMiniGameLevelHandler : public engine::Component, public IMiniGameLevel
     virtual void LevelCompleted(bool isFail);
 
   private:
-    static int LevelNumber();
     void FetchMiniGames();
     void NextMiniGame();
     void UnhookMiniGame();
@@ -80,7 +79,6 @@ class BaseMiniGameLevelHandler : public engine::Component, public IMiniGameLevel
     void StepCompleted(int stepIndex, bool isFail);
     void MiniGameCompleted(int miniGameId, bool isFail);
     void OnGameStateChanged(GameSystem::GameState state);
-    tasks::Task<> CompleteRoutine(bool isFail);
 
     engine::Event<int> onLevelStart;
     engine::Event<int, int> onMiniGameStart;
@@ -147,14 +145,8 @@ template <class T>
 void BaseMiniGameLevelHandler<T>::OnGameStateChanged(GameSystem::GameState state) {
     if (state != GameSystem::GameState::Playing || started) return;
     started = true;
-    onLevelStart.Invoke(LevelNumber());
+    onLevelStart.Invoke(PlayedLevelNumber());
     LevelStarted();
-}
-
-template <class T>
-int BaseMiniGameLevelHandler<T>::LevelNumber() {
-    auto* levels = Lumo::GetService<LevelService>();
-    return levels ? levels->CurrentLevelNumber() : 0;
 }
 
 template <class T>
@@ -240,16 +232,7 @@ void BaseMiniGameLevelHandler<T>::LevelCompleted(bool isFail) {
         else
             cameras->LevelWon();
     }
-    tasks::StartRoutine(*this, CompleteRoutine(isFail));
-}
-
-template <class T>
-tasks::Task<> BaseMiniGameLevelHandler<T>::CompleteRoutine(bool isFail) {
-    if (WaitUntil)
-        co_await WaitUntil();
-    else
-        co_await tasks::NextFrame();
-    onLevelComplete.Invoke(LevelNumber(), isFail);
+    tasks::StartRoutine(*this, ReportLevelCompletion(WaitUntil, onLevelComplete, isFail));
 }
 
 template <class T>

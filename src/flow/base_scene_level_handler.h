@@ -15,6 +15,7 @@
 #include "flow/game_state_subscription.h"
 #include "flow/itext_tutorials.h"
 #include "flow/level.h"
+#include "flow/level_completion.h"
 #include "flow/level_service.h"
 #include "flow/mini_game_canvas_handler.h"
 #include "flow/scene_level_controller.h"
@@ -65,9 +66,7 @@ class BaseSceneLevelHandler : public engine::Component, public ISceneLevelHandle
     engine::Ref<MiniGames::MiniGameCanvasHandler> miniGameCanvasHandler;
 
   private:
-    static int LevelNumber();
     void OnGameStateChanged(GameSystem::GameState state);
-    tasks::Task<> CompleteRoutine(bool isFail);
 
     engine::Event<int> onLevelStart;
     engine::Event<int, bool> onLevelComplete;
@@ -130,15 +129,9 @@ void BaseSceneLevelHandler<T>::OnGameStateChanged(GameSystem::GameState state) {
 }
 
 template <class T>
-int BaseSceneLevelHandler<T>::LevelNumber() {
-    auto* levels = Lumo::GetService<LevelService>();
-    return levels ? levels->CurrentLevelNumber() : 0;
-}
-
-template <class T>
 void BaseSceneLevelHandler<T>::StartLevel() {
     started = true;
-    onLevelStart.Invoke(LevelNumber());
+    onLevelStart.Invoke(PlayedLevelNumber());
     LevelStarted();
     ShowDefaultTutorialText();
     if (miniGameCanvasHandler) miniGameCanvasHandler->Appear(0.25f);
@@ -153,16 +146,7 @@ void BaseSceneLevelHandler<T>::CompleteLevel(bool isFail) {
     completed = true;
     HideDefaultTextTutorial();
     LevelCompleted(isFail);
-    tasks::StartRoutine(*this, CompleteRoutine(isFail));
-}
-
-template <class T>
-tasks::Task<> BaseSceneLevelHandler<T>::CompleteRoutine(bool isFail) {
-    if (WaitUntil)
-        co_await WaitUntil();
-    else
-        co_await tasks::NextFrame();
-    onLevelComplete.Invoke(LevelNumber(), isFail);
+    tasks::StartRoutine(*this, ReportLevelCompletion(WaitUntil, onLevelComplete, isFail));
 }
 
 template <class T>

@@ -2,8 +2,8 @@
 
 #include "core/lumo.h"
 #include "flow/game_service.h"
+#include "flow/level_completion.h"
 #include "flow/level_service.h"
-#include "framework/lumo_framework.h"
 #include "tasks/awaitables.h"
 
 namespace Lumoworks::LevelSystem::MiniGame {
@@ -37,14 +37,7 @@ void MiniGameLevelController::OnStepCompleted(int, bool) {}
 void MiniGameLevelController::OnMiniGameCompleted(int, int, bool) {}
 
 void MiniGameLevelController::OnLevelCompleted(int, bool isFail) {
-    const bool showAd = LumoFramework::Settings().hasAdOnLevelComplete;
-    if (auto* game = Lumo::GetService<GameService>()) {
-        if (isFail)
-            game->FailGame();
-        else
-            game->WinGame();
-    }
-    if (showAd) LumoFramework::ShowInterstitial("levelcompleted_interstitial", [] {});
+    EndGame(isFail, "levelcompleted_interstitial");
 }
 
 void MiniGameLevelController::OnLevelSkipped(int) {

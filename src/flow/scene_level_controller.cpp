@@ -1,8 +1,8 @@
 #include "flow/scene_level_controller.h"
 
 #include "flow/game_service.h"
+#include "flow/level_completion.h"
 #include "flow/level_service.h"
-#include "framework/lumo_framework.h"
 #include "tasks/awaitables.h"
 
 namespace Lumoworks::LevelSystem {
@@ -32,14 +32,7 @@ void SceneLevelController::UnloadLevel() {
 void SceneLevelController::OnLevelStarted(int) {}
 
 void SceneLevelController::OnLevelCompleted(int, bool isFail) {
-    const bool showAd = LumoFramework::Settings().hasAdOnLevelComplete;
-    if (auto* game = Lumo::GetService<GameService>()) {
-        if (isFail)
-            game->FailGame();
-        else
-            game->WinGame();
-    }
-    if (showAd) LumoFramework::ShowInterstitial("levelcomplete_interstitial", [] {});
+    EndGame(isFail, "levelcomplete_interstitial");
 }
 
 void SceneLevelController::SkipLevel() {
