@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,13 +55,7 @@ class OnScreenGameTest : public GameContentTest {
         const render_gl::Pixels without = Draw();
         for (engine::GameObject* o : objects)
             o->SetActive(true);
-        return Differing(with, without);
-    }
-    static int Differing(const render_gl::Pixels& a, const render_gl::Pixels& b) {
-        int differing = 0;
-        for (size_t i = 0; i + 3 < a.rgba.size(); i += 4)
-            if (!std::equal(&a.rgba[i], &a.rgba[i + 4], &b.rgba[i])) ++differing;
-        return differing;
+        return DifferingPixels(with, without);
     }
     // The screen area of an element of an overlay canvas.
     static int ScreenArea(const engine::Component& element) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +16,7 @@
 #include "flow/optimization_service.h"
 #include "game_content_fixture.h"
 #include "support/offscreen_frames.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -25,6 +25,9 @@ using engine::World;
 using Lumoworks::Lumo;
 using Lumoworks::OptimizationService;
 using testsupport::OffscreenFrames;
+
+// How far a colour may move before a pixel counts as drawn differently.
+constexpr int kTolerance = 24;
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
@@ -54,17 +57,6 @@ class QualityLooksTest : public testsupport::GameContentTest {
     std::unique_ptr<OffscreenFrames> frames;
 };
 
-int Differing(const render_gl::Pixels& a, const render_gl::Pixels& b) {
-    int count = 0;
-    for (size_t i = 0; i < a.rgba.size(); i += 4)
-        for (size_t c = 0; c < 3; ++c)
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 24) {
-                ++count;
-                break;
-            }
-    return count;
-}
-
 TEST_F(QualityLooksTest, TheGameSceneRestoresTheSavedLevel) {
     const nlohmann::json save = {
         {"Lumo.OptimizationService.CurrentQualityLevel", {{"$type", "int"}, {"value", 1}}}};
@@ -89,7 +81,7 @@ TEST_F(QualityLooksTest, LoweringTheLevelChangesTheScreenAndKeepsItsSize) {
     EXPECT_EQ(frames->display().qualityFrame().drawnSize(),
               (engine::Vector2Int{kWidth / 2, kHeight / 2}));
     // Text and edges grow coarse, the colours stay.
-    const int differing = Differing(high, lowest);
+    const int differing = testsupport::DifferingPixels(high, lowest, kTolerance);
     EXPECT_GT(differing, kWidth * kHeight / 100);
     EXPECT_LT(differing, kWidth * kHeight / 2);
 }

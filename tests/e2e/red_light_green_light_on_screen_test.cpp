@@ -146,7 +146,7 @@ class RedLightGreenLightOnScreenTest : public testsupport::OnScreenGameTest {
         const render_gl::Pixels without = Draw();
         for (auto& [number, text] : texts)
             number->text = text;
-        return Differing(with, without);
+        return testsupport::DifferingPixels(with, without);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/core/math.h"
@@ -25,6 +26,19 @@ inline int CountPixels(const render_gl::Pixels& pixels, engine::Rect box,
         for (int x = std::max(0, static_cast<int>(box.xMin()));
              x < std::min(pixels.width, static_cast<int>(box.xMax())); ++x)
             if (test(PixelAt(pixels, x, y))) ++count;
+    return count;
+}
+
+// The pixels of two frames of one size whose red, green or blue differ by more than the tolerance.
+inline int DifferingPixels(const render_gl::Pixels& a, const render_gl::Pixels& b,
+                           int tolerance = 0) {
+    int count = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance) {
+                ++count;
+                break;
+            }
     return count;
 }
 

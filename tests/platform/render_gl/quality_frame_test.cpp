@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/render/mesh.h"
@@ -56,14 +55,7 @@ class QualityFrameTest : public rendertest::RenderTest {
     }
 
     static int Differing(const render_gl::Pixels& a, const render_gl::Pixels& b) {
-        int count = 0;
-        for (size_t i = 0; i < a.rgba.size(); i += 4)
-            for (size_t c = 0; c < 3; ++c)
-                if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 24) {
-                    ++count;
-                    break;
-                }
-        return count;
+        return testsupport::DifferingPixels(a, b, 24);
     }
     int Particles(const render_gl::Pixels& frame) {
         return Count(frame, engine::Rect(kWidth / 2.0f, 0, kWidth / 2.0f, kHeight),
