@@ -1,6 +1,7 @@
 #include "flow/mini_game_level_controller.h"
 
 #include "core/lumo.h"
+#include "engine/core/log.h"
 #include "flow/game_service.h"
 #include "flow/level_completion.h"
 #include "flow/level_service.h"

@@ -3,12 +3,9 @@
 // connects the level handler in it to the game state and starts the game by itself 0.2 s after
 // the handler registered.
 
-#include <memory>
-
 #include "engine/core/event.h"
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "flow/base_level_controller.h"
+#include "flow/handler_level_controller.h"
 #include "flow/imini_game_level_handler.h"
 #include "flow/level_scene_loading.h"
 #include "flow/mini_game_level.h"
@@ -17,11 +14,8 @@
 
 namespace Lumoworks::LevelSystem::MiniGame {
 
-class MiniGameLevelController : public BaseLevelController<MiniGameLevel> {
+class MiniGameLevelController : public HandlerLevelController<MiniGameLevel> {
   public:
-    engine::Event<> OnInitializationComplete;
-    engine::Ref<engine::Component> levelHandler;
-
     void LoadLevel() override;
     void UnloadLevel() override;
 
@@ -29,9 +23,6 @@ class MiniGameLevelController : public BaseLevelController<MiniGameLevel> {
     // after the delay.
     template <class T>
     void RegisterLevelHandler(IMiniGameLevelHandler<T>* handler);
-    // The registered handler as a T; nothing (warned) before one registered.
-    template <class T>
-    T* GetLevelHandler() const;
 
     void OnLevelStarted(int currentLevelNumber);
     void OnMiniGameStarted(int miniGameId, int miniGameIndex);
@@ -51,16 +42,7 @@ class MiniGameLevelController : public BaseLevelController<MiniGameLevel> {
 
 template <class T>
 void MiniGameLevelController::RegisterLevelHandler(IMiniGameLevelHandler<T>* handler) {
-    if (!handler) {
-        engine::Log::Warning("A null level handler can not be registered!");
-        return;
-    }
-    levelHandler = dynamic_cast<engine::Component*>(handler);
-    auto level = std::dynamic_pointer_cast<T>(currentLevel);
-    if (currentLevel && !level)
-        engine::Log::Error("The level " + currentLevel->ID() + " is not a " + FullTypeName<T>() +
-                           "; the level handler gets no level");
-    handler->Init(level);
+    if (!Adopt<T>(handler)) return;
     handler->OnLevelStart().Subscribe(lifetime(), [this](int n) { OnLevelStarted(n); });
     handler->OnMiniGameStart().Subscribe(
         lifetime(), [this](int id, int index) { OnMiniGameStarted(id, index); });
@@ -74,15 +56,6 @@ void MiniGameLevelController::RegisterLevelHandler(IMiniGameLevelHandler<T>* han
         lifetime(), [this](int n, bool isFail) { OnLevelCompleted(n, isFail); });
     OnInitializationComplete.Invoke();
     tasks::StartRoutine(*this, StartAfterDelay());
-}
-
-template <class T>
-T* MiniGameLevelController::GetLevelHandler() const {
-    if (!levelHandler) {
-        engine::Log::Warning("Level handler is not registered yet!");
-        return nullptr;
-    }
-    return dynamic_cast<T*>(levelHandler.get());
 }
 
 }  // namespace Lumoworks::LevelSystem::MiniGame

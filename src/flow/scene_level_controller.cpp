@@ -1,5 +1,6 @@
 #include "flow/scene_level_controller.h"
 
+#include "engine/core/log.h"
 #include "flow/game_service.h"
 #include "flow/level_completion.h"
 #include "flow/level_service.h"
