@@ -5,10 +5,9 @@
 // (the tracking ones chasing a contestant, the others walking to random nodes); no game around
 // them, so the scene's round controller stands idle and nobody fires.
 
-#include <benchmark/benchmark.h>
-
 #include <vector>
 
+#include "bare_scene.h"
 #include "content/minigames/survival_arena/survival_arena_scene.h"
 #include "content/minigames/survival_arena/survival_arena_templates.h"
 #include "engine/core/game_object.h"
@@ -37,8 +36,6 @@ constexpr int kFrames = 600;
 class BareScene {
   public:
     BareScene() {
-        World::Reset();
-        engine::Templates::Clear();
         engine::Random::InitState(7);
         // The round controller finds no game around it and says so; nothing else is logged.
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -69,13 +66,6 @@ class BareScene {
         drones(content::kArenaWanderingDroneTemplate, kWandering);
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     }
-    ~BareScene() {
-        World::Reset();
-        engine::Templates::Clear();
-    }
-    BareScene(const BareScene&) = delete;
-    BareScene& operator=(const BareScene&) = delete;
-
     void Frame() {
         // Each computer player picks its next node as it arrives and steers there.
         for (const auto& ai : players_)
@@ -108,18 +98,14 @@ class BareScene {
                                    engine::Quaternion::identity());
     }
 
+    bench::FreshWorld world_;
     std::vector<nav::GraphNode*> nodes_;
     std::vector<engine::Ref<PlayerAI>> players_;
     std::vector<engine::Ref<nav::AIPath>> drones_;
 };
 
 void BM_ArenaBareFrame(benchmark::State& state) {
-    BareScene scene;
-    for (int i = 0; i < 120; ++i)
-        scene.Frame();
-    for (auto _ : state)
-        scene.Frame();
-    state.counters["computer_players_on_the_floor"] = scene.OnTheFloor();
+    bench::TimeBareFrames(state, "computer_players_on_the_floor", &BareScene::OnTheFloor);
 }
 BENCHMARK(BM_ArenaBareFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

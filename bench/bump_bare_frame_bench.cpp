@@ -4,10 +4,9 @@
 // the next rider at the round's gravity; no game around them, so the scene's round controller
 // stands idle.
 
-#include <benchmark/benchmark.h>
-
 #include <vector>
 
+#include "bare_scene.h"
 #include "content/minigames/bump/bump_scene.h"
 #include "content/minigames/bump/bump_templates.h"
 #include "engine/core/game_object.h"
@@ -32,8 +31,6 @@ constexpr float kRiderSpeed = 5.5f;
 class BareScene {
   public:
     BareScene() {
-        World::Reset();
-        engine::Templates::Clear();
         // The round controller finds no game around it and says so; nothing else is logged.
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         content::RegisterBumpTemplates();
@@ -50,13 +47,6 @@ class BareScene {
         engine::Physics::SetGravity(Lumoworks::MiniGames::Bump::BumpMiniGameHandler::kRoundGravity);
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     }
-    ~BareScene() {
-        World::Reset();
-        engine::Templates::Clear();
-    }
-    BareScene(const BareScene&) = delete;
-    BareScene& operator=(const BareScene&) = delete;
-
     void Frame() {
         for (size_t i = 0; i < followers_.size(); ++i) {
             nav::AIPath* chaser = followers_[i].get();
@@ -74,16 +64,12 @@ class BareScene {
     }
 
   private:
+    bench::FreshWorld world_;
     std::vector<engine::Ref<nav::AIPath>> followers_;
 };
 
 void BM_BumpBareFrame(benchmark::State& state) {
-    BareScene scene;
-    for (int i = 0; i < 120; ++i)
-        scene.Frame();
-    for (auto _ : state)
-        scene.Frame();
-    state.counters["riders_on_the_platform"] = scene.OnThePlatform();
+    bench::TimeBareFrames(state, "riders_on_the_platform", &BareScene::OnThePlatform);
 }
 BENCHMARK(BM_BumpBareFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
